@@ -1,0 +1,28 @@
+#include "engine/Frame.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Scheduler.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+
+void RunFrame(float realSeconds) {
+  World& world = World::Get();
+  time::BeginFrame(realSeconds);
+
+  while (time::TakePhysicsStep()) {
+    world.RunPhysicsSteps();
+  }
+
+  world.RunFrameSteps();
+  scheduler::RunDue();
+
+  world.RunLateSteps();
+  scheduler::RunEndOfFrame();
+
+  world.DestroyDoomed();
+  scenes::Advance();
+}
+
+}  // namespace engine

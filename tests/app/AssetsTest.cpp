@@ -1,0 +1,5 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/Asset.h"
+
+TEST(Assets, EveryFileInTheRepositoryLoads) { EXPECT_THAT(engine::assets::CheckAll(), testing::IsEmpty()); }
