@@ -1,6 +1,7 @@
 #include "engine/Frame.h"
 
 #include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@ void RunFrame(float realSeconds) {
 
   world.RunFrameSteps();
   scheduler::RunDue();
+  tween::Advance(time::Delta());
 
   world.RunLateSteps();
   scheduler::RunEndOfFrame();
