@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 
@@ -25,6 +26,7 @@ void RunFrame(float realSeconds) {
 
   world.DestroyDoomed();
   scenes::Advance();
+  store::Commit();
 }
 
 }  // namespace engine

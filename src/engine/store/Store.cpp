@@ -1,0 +1,101 @@
+#include "engine/store/Store.h"
+
+#include <utility>
+
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
+#include "engine/store/SaveFile.h"
+
+namespace engine::store {
+namespace {
+
+std::unique_ptr<SaveFile> file;
+Values values;
+Keys changed;
+bool ignoringWrites = false;
+bool lastCommitFailed = false;
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Set(std::string_view key, Value value) {
+  const auto found = values.find(key);
+  if (ignoringWrites || (found != values.end() && found->second == value)) return;
+  values.insert_or_assign(std::string(key), std::move(value));
+  changed.emplace(key);
+}
+
+}  // namespace
+
+void Open(const std::filesystem::path& folder) {
+  auto opened = std::make_unique<SaveFile>(folder);
+  values = opened->Load();
+  changed.clear();
+  lastCommitFailed = false;
+  file = std::move(opened);
+}
+
+bool Commit() {
+  try {
+    if (file && !changed.empty()) file->Write(values, changed);
+  } catch (const Error& error) {
+    // Every frame tries again, so only the first failure in a row is worth a line.
+    if (!std::exchange(lastCommitFailed, true)) log::Error(std::string("The game cannot be saved: ") + error.what());
+    return false;
+  }
+  changed.clear();
+  lastCommitFailed = false;
+  return true;
+}
+
+void Close() {
+  Commit();
+  file.reset();
+}
+
+Kind KindOf(std::string_view key) {
+  if (Find<int>(key)) return Kind::Int;
+  if (Find<float>(key)) return Kind::Float;
+  return Find<std::string>(key) ? Kind::Text : Kind::Absent;
+}
+
+int GetInt(std::string_view key, int fallback) {
+  const int* value = Find<int>(key);
+  return value ? *value : fallback;
+}
+
+float GetFloat(std::string_view key, float fallback) {
+  const float* value = Find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+  const std::string* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+void SetInt(std::string_view key, int value) { Set(key, value); }
+void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+void Delete(std::string_view key) {
+  const auto found = values.find(key);
+  if (found == values.end()) return;
+  changed.emplace(key);
+  values.erase(found);
+}
+
+void DeleteAll() {
+  for (const auto& [key, value] : values) changed.insert(key);
+  values.clear();
+}
+
+void WipeAndIgnoreWrites() {
+  DeleteAll();
+  ignoringWrites = true;
+}
+
+}  // namespace engine::store
