@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -9,9 +11,12 @@
 
 namespace engine {
 
+void StartUp(const std::filesystem::path& dataFolder) { platform::SetDataFolder(dataFolder); }
+
 void RunFrame(float realSeconds) {
   World& world = World::Get();
   time::BeginFrame(realSeconds);
+  input::BeginFrame();
 
   while (time::TakePhysicsStep()) {
     world.RunPhysicsSteps();
@@ -27,6 +32,15 @@ void RunFrame(float realSeconds) {
   world.DestroyDoomed();
   scenes::Advance();
   store::Commit();
+}
+
+void DrawFrame() {}
+
+void SetInBackground(bool inBackground) { World::Get().NotifyBackground(inBackground); }
+
+void ShutDown() {
+  World::Get().NotifyQuit();
+  World::Get().DestroyEverything();
 }
 
 }  // namespace engine

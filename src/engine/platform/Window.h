@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Math.h"
+#include "engine/render/Bitmap.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+struct WindowSettings {
+  std::string title;
+  glm::ivec2 size{1280, 720};
+  bool offscreen = false;  // Draws with no display at all.
+};
+
+// The window with its OpenGL ES 3 context (colour, depth and stencil), and the source of the player's input. There is
+// one in a process, and it lasts as long as anything is drawn.
+class Window {
+ public:
+  // Throws an Error that a player can act on when there is no display or no OpenGL ES 3.
+  explicit Window(const WindowSettings& settings);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Passes what happened on to the input and the platform.
+  void PollEvents();
+  void Present();
+  bool IsInBackground() const { return inBackground; }
+
+  // What has been drawn since the last Present.
+  Bitmap ReadPixels() const;
+
+  // The largest picture that an offscreen window can hold. It draws into the corner that the screen size covers.
+  static constexpr glm::ivec2 offscreenRoom{2560, 1600};
+
+ private:
+  void Handle(const SDL_Event& event);
+  void FollowSize();
+
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
+  bool offscreen;
+  bool inBackground = false;
+};
+
+}  // namespace engine
