@@ -4,6 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -23,6 +24,7 @@ void RunFrame(float realSeconds) {
   }
 
   world.RunFrameSteps();
+  http::Poll();
   scheduler::RunDue();
   tween::Advance(time::Delta());
 

@@ -106,6 +106,10 @@ class Event {
   void operator()(Args... args) const {
     for (const Listener& listener : std::vector(listeners)) Guarded([&] { listener(args...); });
   }
+  // The same, but the first error ends the raise and reaches the caller.
+  void RaiseUnguarded(Args... args) const {
+    for (const Listener& listener : std::vector(listeners)) listener(args...);
+  }
 
  private:
   std::vector<Listener> listeners;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Callback.h"
+#include "engine/core/OrderedMap.h"
+
+// Web requests that advance a little in each frame: they never block it, and never end inside the call that sends
+// them. Only http and https are spoken, also after a redirect.
+namespace engine::http {
+
+struct LessIgnoringCase {
+  bool operator()(std::string_view a, std::string_view b) const;
+};
+
+using RequestHeaders = OrderedMap<std::string, std::string>;
+using ResponseHeaders = std::map<std::string, std::string, LessIgnoringCase>;
+
+struct Request {
+  std::string url;
+  std::optional<std::string> body;  // Makes it a POST, with no content type but what the headers say.
+  RequestHeaders headers;
+  double timeOutSeconds = 0;   // On the real clock, for the whole request. 0 or less is none.
+  size_t mostBytes = 8 << 20;  // A longer answer fails.
+};
+
+struct Response {
+  bool IsOk() const { return error.empty(); }
+
+  std::string error;   // Why it failed; a status of 400 or above is a failure too.
+  int64_t status = 0;  // 0 when no server answered.
+  ResponseHeaders headers;
+  std::string body;
+};
+
+// A request on its way. A routine can co_await it; dropping the last copy cancels it.
+class Transfer {
+ public:
+  class State;
+  explicit Transfer(std::shared_ptr<State> state) : state(std::move(state)) {}
+
+  bool IsDone() const;
+  // Complete once it is done.
+  const Response& Result() const;
+
+ private:
+  std::shared_ptr<State> state;
+};
+
+[[nodiscard]] Transfer Send(Request request);
+// The request is cancelled when the callback's owner goes.
+void Send(Request request, Callback<const Response&> done);
+
+// Seconds since 1970 UTC of a date as headers write it.
+std::optional<int64_t> ParseDate(const std::string& text);
+
+// For the frame loop.
+void Poll();
+
+}  // namespace engine::http
