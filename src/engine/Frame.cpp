@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
+#include "engine/net/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/net/Http.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"

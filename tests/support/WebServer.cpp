@@ -21,7 +21,8 @@ constexpr const char* loopback = "127.0.0.1";
 struct WebServer::State {
   void Answer(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
-    received.push_back({request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
+    received.push_back(
+        {request.method, request.target, {request.headers.begin(), request.headers.end()}, request.body});
     const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
     if (reply.never) closingChanged.wait(lock, [&] { return closing; });
     response.status = reply.status;

@@ -1,7 +1,6 @@
-#include "engine/net/Http.h"
-
 #include <fstream>
 
+#include "engine/net/Http.h"
 #include "engine/net/Md5.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"
