@@ -12,7 +12,10 @@
 
 namespace engine {
 
-void StartUp(const std::filesystem::path& dataFolder) { platform::SetDataFolder(dataFolder); }
+void StartUp(const std::filesystem::path& dataFolder) {
+  store::Open(dataFolder);
+  platform::SetDataFolder(dataFolder);
+}
 
 void RunFrame(float realSeconds) {
   World& world = World::Get();
@@ -38,11 +41,16 @@ void RunFrame(float realSeconds) {
 
 void DrawFrame() {}
 
-void SetInBackground(bool inBackground) { World::Get().NotifyBackground(inBackground); }
+void SetInBackground(bool inBackground) {
+  World::Get().NotifyBackground(inBackground);
+  store::Commit();
+}
 
 void ShutDown() {
   World::Get().NotifyQuit();
+  store::Commit();
   World::Get().DestroyEverything();
+  store::Close();
 }
 
 }  // namespace engine

@@ -1,0 +1,120 @@
+#include "playtest/player/Run.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/Frame.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+RunSettings current;
+std::vector<std::string> errors;
+
+std::string ReadToEnd(int descriptor) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count; (count = read(descriptor, buffer, sizeof buffer)) > 0;) text.append(buffer, count);
+  return text;
+}
+
+[[noreturn]] void PlayAndReport(const std::function<JsonValue()>& run, int descriptor) {
+  JsonObject report;
+  try {
+    report["answer"] = run();
+    if (!errors.empty()) report["failure"] = "logged: " + errors.front();
+  } catch (const std::exception& error) {
+    report["failure"] = error.what();
+  }
+  dprintf(descriptor, "%s", JsonValue(report).ToJson().c_str());
+  std::fflush(nullptr);
+  _exit(0);
+}
+
+}  // namespace
+
+void Launch(const RunSettings& settings, const std::function<void()>& prepareSave) {
+  current = settings;
+  log::Written().Add([](const LogEntry& entry) {
+    if (entry.IsFailure()) errors.push_back(WithoutRichText(entry.text));
+  });
+  random::Seed(settings.seed);
+  wallclock::Simulate(settings.now);
+  platform::SetScreenSize(settings.screenSize);
+  StartUp(settings.dataFolder);
+  if (prepareSave) prepareSave();
+  scenes::Load(settings.firstScene);
+}
+
+void StartGame(const RunSettings& settings, const std::function<void()>& prepareSave) {
+  Launch(settings, prepareSave);
+  WaitUntil("the game scene", [] {
+    const std::string& scene = scenes::ActiveName();
+    return !scene.empty() && scene != "Boot" && scene != "Loading";
+  });
+  Step();
+}
+
+void QuitGame() { ShutDown(); }
+
+void Step(int frames) {
+  for (int i = 0; i < frames; ++i) RunFrame(current.frameSeconds);
+}
+
+void Wait(float seconds) { Step(std::max(1, RoundToInt(seconds / current.frameSeconds))); }
+
+bool WaitFor(const std::function<bool()>& condition, float mostSeconds) {
+  for (const double deadline = time::RealNow() + mostSeconds; !condition(); Step()) {
+    if (time::RealNow() >= deadline) return false;
+  }
+  return true;
+}
+
+void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds) {
+  if (WaitFor(condition, mostSeconds)) return;
+  Shot("failure");
+  throw Failure(fmt::format("Waited {} s in vain for {}", mostSeconds, what));
+}
+
+void Expect(bool holds, std::string_view what) {
+  if (holds) return;
+  Shot("failure");
+  throw Failure(fmt::format("Expected {}", what));
+}
+
+void Shot(std::string_view name) {
+  if (!current.shotsFolder.empty()) TakeScreenshot().SavePng(current.shotsFolder / fmt::format("{}.png", name));
+}
+
+const std::vector<std::string>& LoggedErrors() { return errors; }
+
+JsonValue InOwnProcess(const std::function<JsonValue()>& run) {
+  if (time::FrameCount() > 0) throw Failure("This process has already run the game");
+  int ends[2];
+  std::fflush(nullptr);
+  const pid_t child = pipe(ends) == 0 ? fork() : -1;
+  if (child < 0) throw Failure("Cannot start another process");
+  if (child == 0) PlayAndReport(run, ends[1]);
+
+  close(ends[1]);
+  const std::string text = ReadToEnd(ends[0]);
+  close(ends[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (status != 0 || text.empty()) throw Failure(fmt::format("The game crashed (wait status {})", status));
+
+  const JsonValue report = JsonValue::Parse(text);
+  if (!report["failure"].IsNull()) throw Failure(report["failure"].AsText());
+  return report["answer"];
+}
+
+}  // namespace playtest

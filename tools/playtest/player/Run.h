@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Error.h"
+#include "engine/core/Math.h"
+#include "engine/text/JsonValue.h"
+
+// One run of the real game on a simulated clock, with no window. The game is process-wide, so a process holds one run.
+namespace playtest {
+
+// The game did not do what the player expected of it.
+class Failure : public engine::Error {
+  using Error::Error;
+};
+
+struct RunSettings {
+  std::filesystem::path dataFolder;
+  int64_t seed = 1;
+  int64_t now = 1'767'261'600;        // Unix seconds: 10:00 on 1 January 2026. The time zone is UTC.
+  std::filesystem::path shotsFolder;  // With none, nothing is drawn.
+  glm::ivec2 screenSize{1280, 720};
+  float frameSeconds = 1.0f / 30;
+  std::string firstScene = "Boot";
+};
+
+// Opens the save, lets `prepareSave` write to it as an earlier run might have, and asks for the first scene.
+void Launch(const RunSettings& settings, const std::function<void()>& prepareSave = {});
+// Launches, and waits until the loading is over and the game scene has run a frame.
+void StartGame(const RunSettings& settings, const std::function<void()>& prepareSave = {});
+// As closing the window does.
+void QuitGame();
+
+void Step(int frames = 1);
+void Wait(float seconds);
+// Throws a Failure that names `what` when the time runs out.
+void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 30);
+// False when the time runs out.
+bool WaitFor(const std::function<bool()>& condition, float mostSeconds);
+void Expect(bool holds, std::string_view what);
+
+// Writes NAME.png when the run takes pictures.
+void Shot(std::string_view name);
+
+// The errors and exceptions logged since the launch.
+const std::vector<std::string>& LoggedErrors();
+
+// Plays `run` in a process of its own, which is how a later run comes to find its save. Call it before this process
+// has launched the game. Answers what `run` answered; its failure, crash or logged errors are thrown here. `run` may
+// end without QuitGame, which to the save is the same as being killed.
+engine::JsonValue InOwnProcess(const std::function<engine::JsonValue()>& run);
+
+}  // namespace playtest

@@ -1,0 +1,63 @@
+// The scripted player. It may read the world to decide what to do, but acts only as a player can.
+
+#include <fmt/format.h>
+
+#include "engine/platform/CommandLine.h"
+#include "playtest/scenarios/Scenario.h"
+
+using namespace engine;
+using namespace playtest;
+
+namespace {
+
+// A data folder for this run alone, so that a scenario never plays on someone's real save by accident.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    if (!mkdtemp(path.data())) throw Error("Cannot make " + path);
+  }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+  std::string path = std::filesystem::temp_directory_path() / "aisle-one-playtest-XXXXXX";
+};
+
+std::string ScenarioNames() {
+  std::string names;
+  for (const auto& [name, scenario] : Scenarios()) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+bool Play(Scenario scenario, Options options) {
+  const ScratchFolder scratch;
+  if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.path;
+
+  JsonObject report{{"ok", false}, {"errors", 0}};
+  try {
+    scenario(options, report);
+    report["ok"] = LoggedErrors().empty();
+  } catch (const std::exception& failure) {
+    report["failure"] = failure.what();
+  }
+  report["errors"] = LoggedErrors().size();
+  fmt::print("{}\n", JsonValue(report).ToJson());
+  return report["ok"].AsBool();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string name;
+  Options options;
+  CommandLine line("Plays Aisle One by touches, with no window, as fast as it can.");
+  line.Option("scenario", name, "One of: " + ScenarioNames());
+  line.Option("--data-dir", options.run.dataFolder, "Where the save is kept; a new one unless given");
+  line.Option("--seed", options.run.seed, "The same seed gives the same run");
+  line.Option("--now", options.run.now, "The time at the start, in Unix seconds");
+  line.Option("--shots", options.run.shotsFolder, "Draws, and writes pictures into this folder");
+  line.Option("--seconds", options.seconds, "idle: for how long");
+
+  return line.Run(argc, argv, [&] {
+    if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());
+    return Play(Scenarios()[name], options) ? 0 : 1;
+  });
+}
