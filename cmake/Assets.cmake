@@ -19,3 +19,9 @@ copy_font(Quicksand-Bold.ttf)
 copy_font(wqy-microhei.ttc)
 copy_font(NotoColorEmoji.ttf)
 copy_font(MaterialIcons-Regular.ttf)
+
+# The icons' names are in the style sheet that comes with their font. Each line becomes "name code".
+file(STRINGS /usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss icons REGEX "\"[a-z0-9_]+\": [0-9a-f]+")
+list(TRANSFORM icons REPLACE "[\t\":,]" "")
+list(JOIN icons "\n" icons)
+file(CONFIGURE OUTPUT ${BUILT_ASSETS}/Fonts/IconNames.txt CONTENT "${icons}\n")

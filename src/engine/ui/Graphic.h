@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Painter;
+
+// Something that is drawn in its object's rectangle, below a Canvas or a WorldCanvas. Several on one object are drawn
+// in the order in which they are written.
+class Graphic : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Its alpha fades the whole graphic: border, outline and shadow too.
+  Color GetColor() const { return color; }
+  void SetColor(Color newColor) { color = newColor; }
+  void SetAlpha(float alpha) { color.a = alpha; }
+
+  // Multiplies all of it. It belongs to the button that shows being pressed or disabled, and is not copied.
+  Color Tint() const { return tint; }
+  void SetTint(Color newTint) { tint = newTint; }
+
+  // Also when it is transparent.
+  bool CatchesTouches() const { return catchesTouches; }
+  void SetCatchesTouches(bool on) { catchesTouches = on; }
+
+  // What a layout should give it. Both are cheap to ask every frame.
+  virtual float PreferredWidth() const = 0;
+  virtual float PreferredHeight(float width) const = 0;
+
+  // Throws when the object has no Rect.
+  RectTransform& GetRect() const;
+
+  virtual void Paint(Painter& /*painter*/) const {}
+
+ protected:
+  Graphic(Color color, bool catchesTouches) : color(color), catchesTouches(catchesTouches) {}
+
+ private:
+  Color color;
+  Color tint;
+  bool catchesTouches;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/ui/Text.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/text/Parse.h"
+
+namespace engine {
+namespace {
+
+constexpr Color ink{0.169f, 0.227f, 0.290f};
+constexpr float defaultLeastScale = 0.55f;
+
+}  // namespace
+
+ENGINE_COMPONENT(Text);
+
+Text::Alignment Text::Alignment::FromData(const DataNode& node) {
+  Alignment alignment;
+  for (const std::string& word : Split(node.Text(), '-')) {
+    if (word == "left" || word == "right") {
+      alignment.point.x = word == "right";
+    } else if (word == "bottom" || word == "top") {
+      alignment.point.y = word == "top";
+    } else if (word != "center") {
+      node.Fail("unknown alignment '" + node.text + "'");
+    }
+  }
+  return alignment;
+}
+
+Text::Text() : Graphic(ink, false), outlineColor(ink) {}
+
+void Text::Describe(Fields& fields) {
+  Graphic::Describe(fields);
+  fields("text", text);
+  fields("key", key);
+  fields("size", style.size);
+  fields("minSize", minSize);
+  fields("wrap", wrap);
+  fields("align", align);
+  fields("lineSpacing", style.lineSpacing);
+  fields("bold", style.bold);
+  fields("rich", style.rich);
+  fields("outline", outline);
+  fields("outlineColor", outlineColor);
+  fields("shadow", shadow);
+}
+
+const std::string& Text::GetText() const { return key.empty() ? text : key; }
+
+void Text::SetText(std::string newText) {
+  text = std::move(newText);
+  key.clear();
+}
+
+float Text::PreferredWidth() const { return unwrapped.Get(GetText(), style, {}).size.x; }
+
+float Text::PreferredHeight(float width) const {
+  return wrapped.Get(GetText(), style, {.size = {width, TextBox::endless}, .wrap = wrap}).size.y;
+}
+
+const TextLayout& Text::Layout() const { return shown.Get(GetText(), style, Box()); }
+
+bool Text::Overflows() const { return !Layout().fits; }
+
+TextBox Text::Box() const {
+  return {.size = GetRect().Size(), .wrap = wrap, .leastScale = minSize ? *minSize / style.size : defaultLeastScale};
+}
+
+const TextLayout& Text::Memo::Get(const std::string& newText, const TextStyle& newStyle, const TextBox& newBox) {
+  if (!layout || text != newText || style != newStyle || box != newBox) {
+    layout = LayOutText(newText, newStyle, newBox);
+    text = newText;
+    style = newStyle;
+    box = newBox;
+  }
+  return *layout;
+}
+
+}  // namespace engine

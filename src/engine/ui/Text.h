@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/text/TextLayout.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Shadow.h"
+
+namespace engine {
+
+// Words in a rectangle: Latin, Chinese and emoji, with the tags <b>, <i>, <size=40> and <color=#RRGGBB>. It wraps, and
+// shrinks as far as `minSize` where it would not fit.
+//
+//   Text: {text: "12:00", size: 48}
+//   Text: {key: ui.ok, color: white, outline: 4, outlineColor: $ink, shadow: {offset: [0, -3]}}
+//   Text: {key: ui.story, align: top-left, minSize: 28, lineSpacing: 1.1}
+//
+// `align` is any of left, right, top, bottom and center joined by "-".
+class Text final : public Graphic {
+ public:
+  // Where the lines stand in the rectangle, from 0 to 1 and y up.
+  struct Alignment {
+    static Alignment FromData(const DataNode& node);
+    Vec2 point{0.5f};
+  };
+
+  Text();
+
+  void Describe(Fields& fields) override;
+
+  // What it shows, with its tags.
+  const std::string& GetText() const;
+  void SetText(std::string newText);
+
+  float FontSize() const { return style.size; }
+  void SetFontSize(float size) { style.size = size; }
+  void SetAlignment(Vec2 point) { align.point = point; }
+  void SetWrap(bool on) { wrap = on; }
+  void SetRichText(bool on) { style.rich = on; }
+
+  Color OutlineColor() const { return outlineColor; }
+  void SetOutlineColor(Color color) { outlineColor = color; }
+  void SetOutlineWidth(float width) { outline = width; }
+
+  // At the full size; the width is that of the longest line without wrapping.
+  float PreferredWidth() const override;
+  float PreferredHeight(float width) const override;
+
+  // The lines as they are shown in the rectangle.
+  const TextLayout& Layout() const;
+  // True when it does not fit even at its least size.
+  bool Overflows() const;
+
+ private:
+  // Keeps a layout until something that it was made from changes.
+  class Memo {
+   public:
+    const TextLayout& Get(const std::string& text, const TextStyle& style, const TextBox& box);
+
+   private:
+    std::string text;
+    TextStyle style;
+    TextBox box;
+    std::optional<TextLayout> layout;
+  };
+
+  TextBox Box() const;
+
+  std::string text;
+  std::string key;
+  TextStyle style;
+  std::optional<float> minSize;  // Without one, a little over half the size.
+  bool wrap = true;
+  Alignment align;
+  float outline = 0;
+  Color outlineColor;
+  std::optional<Shadow> shadow;
+
+  mutable Memo shown, unwrapped, wrapped;
+};
+
+}  // namespace engine
