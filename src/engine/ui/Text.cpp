@@ -2,12 +2,17 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/text/Parse.h"
+#include "engine/text/StringTables.h"
 
 namespace engine {
 namespace {
 
 constexpr Color ink{0.169f, 0.227f, 0.290f};
 constexpr float defaultLeastScale = 0.55f;
+
+Error MissingKey(std::string_view table, std::string_view key) {
+  return Error(fmt::format("{} has no text '{}'", table, key));
+}
 
 }  // namespace
 
@@ -33,6 +38,7 @@ void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", text);
   fields("key", key);
+  fields("table", table);
   fields("size", style.size);
   fields("minSize", minSize);
   fields("wrap", wrap);
@@ -45,11 +51,51 @@ void Text::Describe(Fields& fields) {
   fields("shadow", shadow);
 }
 
-const std::string& Text::GetText() const { return key.empty() ? text : key; }
+void Text::OnFieldsChanged() {
+  translatedInto.clear();
+  if (style.size <= 0) throw Error("a text's size must be above 0");
+  if (!key.empty() && !strings::Find(table, key)) throw MissingKey(table, key);
+}
+
+const std::string& Text::GetText() const {
+  if (key.empty()) return text;
+  if (translatedInto != strings::CurrentLanguage().code) {
+    translatedInto = strings::CurrentLanguage().code;
+    if (!Guarded([this] { translation = Translate(); })) translation = key;
+  }
+  return translation;
+}
+
+std::string Text::Translate() const {
+  const std::string* pattern = strings::Find(table, key);
+  if (!pattern) throw MissingKey(table, key);
+  return arguments.empty() ? *pattern : FormatWith(*pattern, arguments);
+}
 
 void Text::SetText(std::string newText) {
   text = std::move(newText);
   key.clear();
+}
+
+void Text::SetKey(std::string newKey) {
+  key = std::move(newKey);
+  translatedInto.clear();
+}
+
+void Text::SetTable(std::string name) {
+  table = std::move(name);
+  translatedInto.clear();
+}
+
+void Text::SetArguments(FormatArguments newArguments) {
+  arguments = std::move(newArguments);
+  translatedInto.clear();
+}
+
+void Text::SetArgument(std::string name, FormatArgument value) {
+  std::erase_if(arguments, [&](const FormatArgument& argument) { return argument.name == name; });
+  arguments.push_back(Named(std::move(name), std::move(value)));
+  translatedInto.clear();
 }
 
 float Text::PreferredWidth() const { return unwrapped.Get(GetText(), style, {}).size.x; }

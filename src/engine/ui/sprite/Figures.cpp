@@ -59,7 +59,8 @@ Points Smoothed(const Points& points, bool closed) {
 // A filled polygon or an open line, grown on all sides.
 Figure Path(Points points, bool closed, float growth) {
   Rect bounds{points.front(), points.front()};
-  for (const Vec2 point : points) bounds = {glm::min(bounds.min, point - growth), glm::max(bounds.max, point + growth)};
+  for (const Vec2& point : points)
+    bounds = {glm::min(bounds.min, point - growth), glm::max(bounds.max, point + growth)};
   if (closed) points.push_back(points.front());
   return {[=](Vec2 point) {
             float nearest = std::numeric_limits<float>::max();
