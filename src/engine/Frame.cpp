@@ -1,6 +1,7 @@
 #include "engine/Frame.h"
 
 #include "engine/core/Time.h"
+#include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Input.h"
@@ -30,6 +31,7 @@ void RunFrame(float realSeconds) {
   http::Poll();
   scheduler::RunDue();
   tween::Advance(time::Delta());
+  ClipPlayer::AdvanceAll(time::Delta());
 
   world.RunLateSteps();
   scheduler::RunEndOfFrame();
