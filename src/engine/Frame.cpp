@@ -6,6 +6,7 @@
 #include "engine/net/Http.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -34,6 +35,7 @@ void RunFrame(float realSeconds) {
   ClipPlayer::AdvanceAll(time::Delta());
 
   world.RunLateSteps();
+  CameraBrain::UpdateAll();
   scheduler::RunEndOfFrame();
 
   world.DestroyDoomed();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/Listed.h"
+
+namespace engine {
+
+// A box along the world's axes, standing on its object, that is lit as an interior: evenly and warmly, in place of the
+// cool shade that its roof would give it. Let it end inside the walls. The one switched on last counts.
+//
+//   Room: {size: [24, 3.6, 10]}
+class Room : public Listed<Room> {
+ public:
+  void Describe(Fields& fields) override { fields("size", size); }
+
+  Bounds WorldBounds() const;
+
+  Vec3 size{1};
+};
+
+}  // namespace engine
