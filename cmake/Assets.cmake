@@ -25,3 +25,22 @@ file(STRINGS /usr/share/fonts-material-design-icons-iconfont/scss/_variables.scs
 list(TRANSFORM icons REPLACE "[\t\":,]" "")
 list(JOIN icons "\n" icons)
 file(CONFIGURE OUTPUT ${BUILT_ASSETS}/Fonts/IconNames.txt CONTENT "${icons}\n")
+
+# Sounds are rendered from their recipes by tools/synth. It is optimised and unchecked in every preset, since it
+# works through millions of samples.
+file(GLOB synth_sources CONFIGURE_DEPENDS tools/synth/*)
+add_executable(synth ${synth_sources})
+target_compile_options(synth PRIVATE -O2 -fno-sanitize=all)
+target_link_libraries(synth PRIVATE engine)
+
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/assets assets/Audio/*.sound.yaml)
+file(GLOB_RECURSE instruments CONFIGURE_DEPENDS assets/Audio/*.piece.yaml)
+foreach(recipe ${recipes})
+  string(REPLACE .sound.yaml "" sound ${recipe})
+  set(wave ${BUILT_ASSETS}/${sound}.wav)
+  # It depends on the synthesiser's sources, not on the program, which is linked again whenever the engine changes.
+  add_custom_command(OUTPUT ${wave} COMMAND synth ${sound} ${wave} VERBATIM
+                     DEPENDS assets/${recipe} ${instruments} ${synth_sources} COMMENT "Rendering ${sound}")
+  list(APPEND waves ${wave})
+endforeach()
+add_custom_target(sounds ALL DEPENDS ${waves})

@@ -1,5 +1,6 @@
 #include "engine/Frame.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
@@ -55,6 +56,7 @@ void ShutDown() {
   store::Commit();
   World::Get().DestroyEverything();
   store::Close();
+  audio::Close();
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Frame.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Error.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
@@ -34,6 +35,7 @@ void RunApplication(const ApplicationSettings& settings) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { platform::Quit(); });
   StartUp(settings.dataFolder);
   Window window(settings.window);
+  audio::Open();
 
   scenes::Load(settings.firstScene);
   RunFrame(0);
