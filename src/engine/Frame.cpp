@@ -12,6 +12,8 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
+#include "engine/ui/input/PointerRouter.h"
+#include "engine/ui/layout/Layout.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ void RunFrame(float realSeconds) {
   World& world = World::Get();
   time::BeginFrame(realSeconds);
   input::BeginFrame();
+  pointers::Route();
 
   while (time::TakePhysicsStep()) {
     world.RunPhysicsSteps();
@@ -41,6 +44,7 @@ void RunFrame(float realSeconds) {
 
   world.DestroyDoomed();
   scenes::Advance();
+  layout::Settle();
   store::Commit();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/RectTransform.h"
 
+#include "engine/scene/ResizeWatcher.h"
 #include "engine/text/Parse.h"
 
 namespace engine {
@@ -27,6 +28,12 @@ Rect ReadAnchors(const DataNode& node) {
 // Left, top, right, bottom.
 Vec4 ReadMargin(const DataNode& node) {
   return node.children.size() == 2 ? Vec4(Read<Vec2>(node), Read<Vec2>(node)) : Read<Vec4>(node);
+}
+
+void Tell(const SceneObject& object, void (ResizeWatcher::*notice)()) {
+  for (const auto& component : object.ComponentView()) {
+    if (auto* watcher = dynamic_cast<ResizeWatcher*>(component.get())) (watcher->*notice)();
+  }
 }
 
 }  // namespace
@@ -113,6 +120,8 @@ void RectTransform::Refit() {
   }
 
   if (std::exchange(fitted, LocalRect()) == LocalRect()) return;
+  Tell(Object(), &ResizeWatcher::OnResized);
+  if (const auto above = Object().Parent()) Tell(*above, &ResizeWatcher::OnChildResized);
   for (const SceneObject* child : Object().ChildView()) {
     if (const auto childRect = child->GetRect()) childRect->Refit();
   }

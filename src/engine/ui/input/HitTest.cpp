@@ -1,0 +1,65 @@
+#include "engine/ui/input/HitTest.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/input/Touch.h"
+#include "engine/ui/layout/Layout.h"
+
+namespace engine::pointers {
+namespace {
+
+template <class T>
+Handle<T> Enabled(const SceneObject& object) {
+  const auto component = object.GetComponent<T>();
+  return component && component->IsEnabled() ? component : nullptr;
+}
+
+bool Covers(const SceneObject& object, Vec2 point) {
+  return object.GetRect() && object.GetRect()->ContainsWorldPoint(Vec3(point, 0));
+}
+
+bool Catches(SceneObject& object, Vec2 point) {
+  if (!Covers(object, point)) return false;
+  bool catches = false;
+  ForEachHandler<Graphic>(object, [&](const Graphic& graphic) { catches |= graphic.CatchesTouches(); });
+  ForEachHandler<TouchFilter>(object,
+                              [&](const TouchFilter& filter) { catches &= filter.IsRaycastLocationValid(point); });
+  return catches && CanvasGroup::LetsCatchTouches(object);
+}
+
+// Walks against the order of drawing, until there are as many hits as wanted.
+void Gather(SceneObject& object, Vec2 point, size_t wanted, std::vector<Handle<SceneObject>>& hits) {
+  if (Enabled<RectMask>(object) && !Covers(object, point)) return;
+  const auto children = object.ChildView();
+  for (auto child = children.rbegin(); child != children.rend() && hits.size() < wanted; ++child) {
+    // A canvas within a canvas has its own place in the order.
+    if ((*child)->IsActiveSelf() && !(*child)->GetComponent<Canvas>()) Gather(**child, point, wanted, hits);
+  }
+  if (hits.size() < wanted && Catches(object, point)) hits.emplace_back(object);
+}
+
+std::vector<Handle<SceneObject>> ScreenHits(Vec2 point, size_t wanted) {
+  layout::Settle();
+  std::vector<Handle<SceneObject>> hits;
+  const auto canvases = Canvas::Live();
+  for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+    Gather((*canvas)->Object(), point, wanted, hits);
+  }
+  return hits;
+}
+
+}  // namespace
+
+Handle<SceneObject> HitAt(Vec2 point) {
+  const auto hits = ScreenHits(point, 1);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+std::vector<Handle<SceneObject>> AllHitsAt(Vec2 point) { return ScreenHits(point, std::numeric_limits<size_t>::max()); }
+
+Handle<SceneObject> PressedAt(Vec2 point) { return NearestHandling<PressHandler>(HitAt(point)); }
+
+}  // namespace engine::pointers

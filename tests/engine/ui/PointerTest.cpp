@@ -1,0 +1,125 @@
+#include <fmt/format.h>
+
+#include "ScreenFixture.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/PointerHandlers.h"
+
+namespace {
+
+using namespace engine;
+using namespace test;
+using Phase = input::PointerEvent::Phase;
+
+std::string heard;
+
+class PressProbe : public Component, public PressHandler {
+  void OnPointerDown(const PointerData&) override { heard += "down "; }
+  void OnPointerUp(const PointerData&) override { heard += "up "; }
+  void OnPointerClick(const PointerData&) override { heard += "click "; }
+  void OnPointerExit(const PointerData&) override { heard += "exit "; }
+};
+ENGINE_COMPONENT(PressProbe);
+
+class DragProbe : public Component, public DragHandler {
+  void OnBeginDrag(const PointerData&) override { heard += "begin "; }
+  void OnDrag(const PointerData& pointer) override { heard += fmt::format("drag{}:{} ", pointer.id, pointer.delta.x); }
+  void OnEndDrag(const PointerData&) override { heard += "end "; }
+};
+ENGINE_COMPONENT(DragProbe);
+
+class HoleOnTheLeft : public Component, public TouchFilter {
+  bool IsRaycastLocationValid(Vec2 point) const override { return point.x > 960; }
+};
+ENGINE_COMPONENT(HoleOnTheLeft);
+
+class Pointers : public ScreenFixture {
+ protected:
+  static std::string Heard() { return std::exchange(heard, ""); }
+  static std::string Hit(Vec2 offset) {
+    const auto hit = pointers::HitAt(middle + offset);
+    return hit ? hit->Name() : "nothing";
+  }
+};
+
+TEST_F(Pointers, TheTopmostCatchingGraphicInsideItsMasksIsHit) {
+  Show(R"(
+- {name: Back, Rect: {size: 600}, Image: {color: clear}}
+- name: Window
+  Rect: {size: 200}
+  RectMask: {}
+  CanvasGroup: {}
+  children: [{name: Wide, Rect: {size: [1000, 100]}, Image: {}}]
+- {name: Decoration, Rect: {size: 600}, Image: {catchesTouches: false}}
+- {name: Hidden, active: false, Rect: {size: 600}, Image: {}}
+- {name: Shrunk, scale: 0, Rect: {size: 600}, Image: {}}
+- {name: Overlay, active: false, Rect: {anchor: fill}, Image: {}, HoleOnTheLeft: {}}
+)");
+  EXPECT_EQ(Hit({50, 0}), "Wide");
+  EXPECT_EQ(Hit({200, 0}), "Back");
+  EXPECT_EQ(Hit({400, 0}), "nothing");
+
+  Named("Overlay").SetActive(true);
+  EXPECT_EQ(Hit({50, 0}), "Overlay");
+  EXPECT_EQ(Hit({-50, 0}), "Wide");
+  EXPECT_EQ(pointers::AllHitsAt(middle + Vec2(50, 0)).size(), 3u);
+
+  Get<CanvasGroup>("Window").blocksTouches = false;
+  EXPECT_EQ(Hit({-50, 0}), "Back");
+}
+
+TEST_F(Pointers, EventsComeInOrderWithOneDragForEachFingerInAFrame) {
+  Show("- {Rect: {size: 600}, PressProbe: {}, DragProbe: {}, children: [{Rect: {anchor: fill}, Image: {}}]}");
+  Swipe(middle, middle + Vec2(8, 0));
+  EXPECT_EQ(Heard(), "down up click exit ");
+
+  Swipe(middle, middle + Vec2(100, 0), 2);
+  EXPECT_EQ(Heard(), "down begin drag0:50 drag0:50 up click end exit ");
+
+  Press(middle, 1);
+  Press(middle, 2);
+  for (const float x : {30.0f, 60.0f}) {
+    input::PushPointer({1, Phase::Move, middle + Vec2(x, 0)});
+    input::PushPointer({2, Phase::Move, middle - Vec2(x, 0)});
+  }
+  RunFrames(2);
+  EXPECT_EQ(Heard(), "down down begin drag1:60 begin drag2:-60 ");
+}
+
+TEST_F(Pointers, APressIsNoClickOnceItSlidesOffIsCancelledOrIsDraggedAway) {
+  Show(R"(
+- {name: Alone, Rect: {at: [-400, 0]}, Image: {}, PressProbe: {}}
+- {Rect: {size: 400}, DragProbe: {}, children: [{Rect: {anchor: fill}, Image: {}, PressProbe: {}}]}
+)");
+  const Vec2 alone = PointOn(Named("Alone"));
+  Swipe(alone, alone + Vec2(0, 200));
+  EXPECT_EQ(Heard(), "down exit up ");
+
+  Press(alone);
+  input::ReleaseAll();
+  RunFrames();
+  EXPECT_EQ(Heard(), "down up exit ");
+
+  Swipe(middle, middle + Vec2(40, 0), 1);
+  EXPECT_EQ(Heard(), "down begin up exit drag0:40 end ");
+}
+
+TEST_F(Pointers, WhatIsHiddenOrDestroyedUnderAFingerHearsNoMore) {
+  Show("- {name: Key, Rect: {size: 600}, Image: {}, PressProbe: {}, DragProbe: {}}");
+  Press(middle);
+  Named("Key").SetActive(false);
+  RunFrames();
+  Named("Key").SetActive(true);
+  Release(middle);
+  EXPECT_EQ(Heard(), "down ");
+
+  Press(middle);
+  Named("Key").Destroy();
+  RunFrames();
+  MoveFinger(middle + 100.0f);
+  Release(middle);
+  EXPECT_EQ(Heard(), "down ");
+}
+
+}  // namespace
