@@ -1,7 +1,6 @@
-#include "engine/ui/layout/Layout.h"
-
 #include "ScreenFixture.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/layout/LayoutRule.h"
 
 namespace {

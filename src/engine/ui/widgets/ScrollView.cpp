@@ -105,7 +105,8 @@ void ScrollView::OnScroll(float notches) {
   if (finger || !Moves(axis)) return;
   const float offset = Offset()[axis];
   velocity = {};
-  wheelTravel[axis] = std::clamp(offset + wheelTravel[axis] - notches * scrollSensitivity, 0.0f, Range()[axis]) - offset;
+  wheelTravel[axis] =
+      std::clamp(offset + wheelTravel[axis] - notches * scrollSensitivity, 0.0f, Range()[axis]) - offset;
 }
 
 void ScrollView::OnLateUpdate() {
