@@ -1,0 +1,159 @@
+#include "foundation/player/DataManager.h"
+
+#include <cmath>
+
+#include "engine/text/Format.h"
+#include "engine/text/Parse.h"
+#include "foundation/GameTool.h"
+#include "foundation/config/GameDefine.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/locale/LocalizationManager.h"
+#include "foundation/managers/CoroutineController.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view moneyKey = "CurrentMoney";
+constexpr std::string_view energyKey = "CurrentEnergy";
+constexpr std::string_view levelKey = "CurrentLevel";
+constexpr std::string_view expKey = "CurrentExp";
+constexpr std::string_view levelUpTimeKey = "LEVELUP_TIME";
+constexpr std::string_view incomeKey = "INCOME";
+constexpr std::string_view productCostKey = "COST_BY_PRODUCT";
+constexpr std::string_view otherCostKey = "COST_BY_OTHER";
+constexpr std::string_view customersKey = "NUM_CUSTOMERS";
+
+void ReportCurrency(const char* currency, const JsonValue& amount, bool gained, const std::string& scene,
+                    const std::string& message) {
+  if (scene.empty()) return;
+  GameTool::SdkReport("Currency", {{"currency_action", gained ? "get" : "use"},
+                                   {"currency_num", amount},
+                                   {"currency_type", currency},
+                                   {"scene", scene},
+                                   {"message", message}});
+}
+
+}  // namespace
+
+void DataManager::Announce(E_InfoDataType type, float value) {
+  EventDispatcher::TriggerEvent(E_MessageType::OnPlayerDataChange, InfoData{type, value});
+}
+
+void DataManager::TriggerEventToUI() {
+  Announce(E_InfoDataType::Money, GetCurrentMoney());
+  Announce(E_InfoDataType::San, GetCurrentEnergy());
+  Announce(E_InfoDataType::Exp, GetCurrentExpProgress());
+}
+
+float DataManager::GetCurrentMoney() { return GameTool::GetFloat(moneyKey, GameDefine::Default_Money); }
+
+void DataManager::AddMoney(float amount, const std::string& scene, float uiDelay, const std::string& message) {
+  if (amount == 0) return;
+  if (!std::isfinite(GetCurrentMoney() + amount)) throw Error(Format("{0} is no amount of money", amount));
+  GameTool::SetFloat(moneyKey, GetCurrentMoney() + amount);
+  ReportCurrency("money", std::nearbyint(amount * 100.0) / 100, amount > 0, scene, message);
+  if (amount > 0) {
+    AddValue(incomeKey, amount);
+  } else {
+    BookSpending(amount, scene);
+  }
+  GameTool::LogWarning(logTitle, Format("存款变化：{0:f2}:【{1}】", amount, scene));
+
+  const auto announce = [amount] {
+    Announce(E_InfoDataType::Money, GetCurrentMoney());
+    Announce(E_InfoDataType::MoneyChangeValue, amount);
+  };
+  if (uiDelay > 0) {
+    CoroutineController::Instance()->RunDelayed(uiDelay, announce);
+  } else {
+    announce();
+  }
+}
+
+void DataManager::BookSpending(float amount, const std::string& scene) {
+  AddValue(scene == "product" ? productCostKey : otherCostKey, amount);
+}
+
+bool DataManager::CheckMoneyCanAfford(float needed) {
+  const float left = GetCurrentMoney() - needed;
+  if (left >= 0) return true;
+  EventDispatcher::TriggerEvent(E_MessageType::OnPlayerLackResource, -left, 0);
+  return false;
+}
+
+int DataManager::GetCurrentEnergy() { return GameTool::GetInt(energyKey, GameDefine::Default_Energy); }
+
+void DataManager::AddEnergy(int amount, const std::string& scene, bool showAnimation, const std::string& message) {
+  if (amount == 0) return;
+  GameTool::SetInt(energyKey, GetCurrentEnergy() + amount);
+  ReportCurrency("energy", amount, amount > 0, scene, message);
+
+  const std::string tip =
+      LocalizationManager::Instance()->GetGameString(amount < 0 ? "tips.体力.使用" : "tips.体力.得到");
+  EventDispatcher::TriggerEvent(E_MessageType::ShowTipsString, Format(tip, std::abs(amount)));
+  if (showAnimation) EventDispatcher::TriggerEvent(E_MessageType::OnShowAniGetSan, amount, nullptr);
+  Announce(E_InfoDataType::San, GetCurrentEnergy());
+}
+
+bool DataManager::CheckEnergyCanAfford(int needed) {
+  const int missing = needed - GetCurrentEnergy();
+  if (missing > 0) EventDispatcher::TriggerEvent(E_MessageType::OnPlayerLackResource, 0, missing);
+  return missing <= 0;
+}
+
+int DataManager::GetCurrentLevel() {
+  // The first level is timed from the first time that anyone asks.
+  if (!GameTool::HasKey(levelUpTimeKey)) GameTool::SetString(levelUpTimeKey, GameTool::GetCurrentUnixTimestampString());
+  return GameTool::GetInt(levelKey, GameDefine::Default_Level);
+}
+
+void DataManager::AddLevel(int levels) {
+  if (levels < 0) return;
+  const int level = GetCurrentLevel() + levels;
+  GameTool::SetInt(levelKey, level);
+
+  const int64_t now = GameTool::GetCurrentUnixTimestamp();
+  const int64_t elapsed = now - ParseInt64(GameTool::GetString(levelUpTimeKey)).value_or(now);
+  GameTool::Log(logTitle, Format("升级！所用时间为：{0}", elapsed));
+  GameTool::SdkReport("Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
+  GameTool::SetString(levelUpTimeKey, std::to_string(now));
+
+  Announce(E_InfoDataType::Level, level);
+}
+
+int DataManager::GetCurrentExp() { return GameTool::GetInt(expKey, 0); }
+
+void DataManager::AddExp(int amount) {
+  if (amount == 0) return;
+  GameTool::SetInt(expKey, CheckLevelUp(GetCurrentExp() + amount));
+  Announce(E_InfoDataType::Exp, GetCurrentExpProgress());
+}
+
+int DataManager::CheckLevelUp(int total) {
+  while (total >= CurrentLevelNeedExp()) {
+    total -= CurrentLevelNeedExp();
+    AddLevel(1);
+  }
+  return total;
+}
+
+int DataManager::CurrentLevelNeedExp() { return 2 * GetCurrentLevel() + 5; }
+
+float DataManager::GetCurrentExpProgress() { return static_cast<float>(GetCurrentExp()) / CurrentLevelNeedExp(); }
+
+float DataManager::Income() { return GameTool::GetFloat(incomeKey, 0); }
+float DataManager::ItemCost() { return GameTool::GetFloat(productCostKey, 0); }
+float DataManager::OtherCost() { return GameTool::GetFloat(otherCostKey, 0); }
+int DataManager::CustomersNum() { return GameTool::GetInt(customersKey, 0); }
+
+void DataManager::AddValue(std::string_view key, float amount) {
+  GameTool::SetFloat(key, GameTool::GetFloat(key, 0) + amount);
+}
+
+void DataManager::AddCustomersNum() { GameTool::SetInt(customersKey, CustomersNum() + 1); }
+
+void DataManager::RestValueData() {
+  GameTool::SetInt(customersKey, 0);
+  for (const std::string_view key : {productCostKey, otherCostKey, incomeKey}) GameTool::SetFloat(key, 0);
+}

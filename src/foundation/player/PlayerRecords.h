@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "foundation/config/SharedEnums.h"
+
+namespace engine {
+class JsonFields;
+}
+
+// What OnPlayerDataChange announces.
+struct InfoData {
+  E_InfoDataType type;
+  float value;
+};
+
+// A box on the floor, as it is saved.
+struct CaseData {
+  void Describe(engine::JsonFields& json);
+  bool operator==(const CaseData&) const = default;
+
+  int boxType = -1;
+  int type = -1;  // The goods id.
+  int count = 0;
+  float price = 0;
+};
+
+// One scanned product on the bill.
+struct ProductData {
+  int id = 0;
+  float price = 0;
+};
+
+// One customer's purchase.
+struct ClientData {
+  std::vector<int> productIds;
+  std::vector<int> productCounts;
+  bool isCard = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/store/Store.h"
+
+// The game's view of the store. There is nothing to flush: the end of each frame saves what changed in it.
+// Whole records are in SavedRecords.h.
+namespace GameTool {
+
+inline bool HasKey(std::string_view key) { return engine::store::Has(key); }
+
+inline int GetInt(std::string_view key, int fallback = -1) { return engine::store::GetInt(key, fallback); }
+inline float GetFloat(std::string_view key, float fallback = -1) { return engine::store::GetFloat(key, fallback); }
+using engine::store::GetString;
+
+// Each says whether the key exists, and leaves `value` alone when it does not.
+bool CheckIntKey(std::string_view key, int& value);
+bool CheckFloatKey(std::string_view key, float& value);
+bool CheckStringKey(std::string_view key, std::string& value);
+
+using engine::store::SetFloat;
+using engine::store::SetInt;
+using engine::store::SetString;
+
+// How every save writes a boolean.
+inline std::string BoolText(bool value) { return value ? "True" : "False"; }
+inline void SetBool(std::string_view key, bool value) { SetString(key, BoolText(value)); }
+// False when absent. An unreadable value is repaired to false.
+bool GetBool(std::string_view key);
+
+inline void DeleteKey(std::string_view key) { engine::store::Delete(key); }
+using engine::store::DeleteAll;
+
+}  // namespace GameTool
