@@ -5,6 +5,7 @@
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CameraBrain.h"
@@ -30,7 +31,9 @@ void RunFrame(float realSeconds) {
 
   while (time::TakePhysicsStep()) {
     world.RunPhysicsSteps();
+    physics::Step();
   }
+  physics::MoveObjects();
 
   world.RunFrameSteps();
   http::Poll();
