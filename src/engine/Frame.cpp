@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/DrawWorld.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -51,7 +52,7 @@ void RunFrame(float realSeconds) {
   store::Commit();
 }
 
-void DrawFrame() {}
+void DrawFrame() { DrawWorld(); }
 
 void SetInBackground(bool inBackground) {
   World::Get().NotifyBackground(inBackground);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Error.h"
+#include "engine/render/FrameStatistics.h"
 
 namespace engine::gl {
 namespace {
@@ -75,6 +76,19 @@ void FloatAttribute(GLuint location, int count, size_t stride, size_t offset, GL
   glVertexAttribPointer(location, count, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                         reinterpret_cast<const void*>(offset));
   glVertexAttribDivisor(location, divisor);
+}
+
+void DrawTriangles(int firstIndex, int indexCount, int copies) {
+  if (indexCount == 0 || copies == 0) return;
+  glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), copies);
+  FrameStatistics::Latest().CountCall(indexCount / 3 * copies);
+}
+
+void DrawQuads(int copies) {
+  if (copies == 0) return;
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, copies);
+  FrameStatistics::Latest().CountCall(2 * copies);
 }
 
 bool IsSoftware() {

@@ -40,9 +40,9 @@ MeshGeometry Weld(const shapes::Model& model) {
     return static_cast<int>(geometry.indices.size());
   };
   geometry.labelsStart = add(model.body, Pass::Solid);
-  geometry.translucentStart = add(model.body, Pass::Label);
+  geometry.glassStart = add(model.body, Pass::Label);
+  geometry.shadowsStart = add(model.body, Pass::Translucent);
   add(model.shadows, Pass::Translucent);
-  add(model.body, Pass::Translucent);
   return geometry;
 }
 

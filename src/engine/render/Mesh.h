@@ -21,12 +21,13 @@ struct MeshVertex {
   bool operator==(const MeshVertex&) const = default;
 };
 
-// Triangles in the order of drawing: the solid ones, the labels, the translucent ones.
+// Triangles in the order of drawing: the solid ones, the labels, the glass, the `shadow` shapes.
 struct MeshGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   int labelsStart = 0;
-  int translucentStart = 0;
+  int glassStart = 0;
+  int shadowsStart = 0;
 };
 
 // A model: shapes with vertex colours, merged when it is loaded. Sizes are whole extents in metres, the front is -z,

@@ -3,7 +3,7 @@
 namespace engine {
 namespace {
 
-constexpr float smallestCaster = 1.3f;  // Metres from corner to corner.
+constexpr float smallestCaster = 1.7f;  // Metres from corner to corner.
 
 void Gather(const SceneObject& object, const Mat4& toRoot, Search search, std::optional<Bounds>& all) {
   if (const Handle<MeshRenderer> renderer = object.GetComponent<MeshRenderer>(); renderer && renderer->GetMesh()) {
@@ -46,8 +46,10 @@ const Bounds& MeshRenderer::WorldBounds() const {
 
 bool MeshRenderer::CastsStandingShadow() {
   wasDrawn = true;
-  const Vec3 size = WorldBounds().Size();
-  return castsShadow && !hasMoved && glm::dot(size, size) > smallestCaster * smallestCaster;
+  if (!castsShadow || hasMoved) return false;
+  // The first test only spares the small things a walk up the tree.
+  return glm::length(WorldBounds().Size()) > smallestCaster &&
+         glm::length(LocalBounds().Size() * Object().WorldScale()) > smallestCaster;
 }
 
 void MeshRenderer::OnMoved() {

@@ -7,7 +7,7 @@
 namespace engine {
 
 // Shows a mesh at its object's pose. All that show the same mesh are drawn in one call, and one that stands still
-// costs nothing between drawings. A mesh more than a metre or so across casts a shadow in the sun until it first moves.
+// costs nothing between drawings. A mesh as large as a bench casts a shadow in the sun until it first moves.
 //
 //   MeshRenderer: {mesh: Models/Goods/Apple}
 //   MeshRenderer: {mesh: {box: [1, 0.1, 1]}, material: Materials/Ghost, tint: $teal, castsShadow: false}

@@ -4,9 +4,12 @@ namespace engine {
 
 ENGINE_COMPONENT(Room);
 
-Bounds Room::WorldBounds() const {
-  const Vec3 corner = Object().Position() - Vec3(size.x, 0, size.z) / 2.0f;
-  return {corner, corner + size};
+Bounds Room::CurrentBounds() {
+  constexpr Vec3 nowhere{0, -1e4f, 0};
+  if (All().empty()) return {nowhere, nowhere};
+  const Room& room = *All().back();
+  const Vec3 corner = room.Object().Position() - Vec3(room.size.x, 0, room.size.z) / 2.0f;
+  return {corner, corner + room.size};
 }
 
 }  // namespace engine

@@ -10,9 +10,10 @@ namespace engine {
 //   Room: {size: [24, 3.6, 10]}
 class Room : public Listed<Room> {
  public:
-  void Describe(Fields& fields) override { fields("size", size); }
+  // In the world. With no room, a point far underground.
+  static Bounds CurrentBounds();
 
-  Bounds WorldBounds() const;
+  void Describe(Fields& fields) override { fields("size", size); }
 
   Vec3 size{1};
 };

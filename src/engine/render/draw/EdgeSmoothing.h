@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/Gl.h"
+
+namespace engine::draw {
+
+// Where the screen is not multisampled: blurs the finished picture along its edges, to take the steps out of them.
+class EdgeSmoothing {
+ public:
+  EdgeSmoothing();
+
+  void Apply(glm::ivec2 screen);
+
+ private:
+  gl::Program program;
+  GLuint noVertices = gl::NewVertexArray();
+  GLuint copy = gl::NewTexture();
+  glm::ivec2 copySize;
+};
+
+}  // namespace engine::draw
