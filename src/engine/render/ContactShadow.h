@@ -17,8 +17,8 @@ class ContactShadow : public Listed<ContactShadow> {
   std::optional<Bounds> Caster() const;
 
   std::optional<Vec2> size;  // Along x and z, about the object's origin.
-  float soft = 0.22f;        // The width of its rim.
-  float strength = 0.34f;
+  float soft = 0.26f;        // The width of its rim.
+  float strength = 0.42f;
   bool round = false;
 
  protected:

@@ -50,6 +50,8 @@ void Upload(GLenum target, const List& items, GLenum usage = GL_STREAM_DRAW) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(items[0])), items.data(), usage);
 }
 
+inline void WriteColor(bool on) { glColorMask(on, on, on, on); }
+
 // These count towards the frame's statistics. The first takes 32-bit indices; the second draws four vertices a copy.
 void DrawTriangles(int firstIndex, int indexCount, int copies = 1);
 void DrawQuads(int copies = 1);

@@ -24,6 +24,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   // Gives it a copy of its material with that picture.
   void SetTexture(std::shared_ptr<const Bitmap> texture);
 
+  // The material's colour times the tint.
+  Color BlendedColor() const { return material ? Color::FromVec4(material->color.ToVec4() * tint.ToVec4()) : tint; }
+
   // Both are right on inactive objects too. Without a mesh they are a point at the origin.
   Bounds LocalBounds() const { return mesh ? mesh->GetBounds() : Bounds(); }
   const Bounds& WorldBounds() const;

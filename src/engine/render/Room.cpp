@@ -12,4 +12,10 @@ Bounds Room::CurrentBounds() {
   return {corner, corner + room.size};
 }
 
+bool StandsInside(const Bounds& box, const Bounds& room) {
+  constexpr Vec3 headroom{0, 0.5f, 0};
+  return glm::all(glm::greaterThan(box.min + headroom, room.min)) &&
+         glm::all(glm::lessThan(box.max + headroom, room.max));
+}
+
 }  // namespace engine

@@ -18,4 +18,7 @@ class Room : public Listed<Room> {
   Vec3 size{1};
 };
 
+// Whether a box is in the room as furniture is, and so is no part of its walls or ceiling.
+bool StandsInside(const Bounds& box, const Bounds& room);
+
 }  // namespace engine

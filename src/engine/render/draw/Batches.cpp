@@ -30,10 +30,10 @@ void Batches::Clear() {
   places.clear();
 }
 
-void Batches::Add(const MeshRenderer& renderer, MeshStore& store, float distance, float apparentSize) {
+void Batches::Add(const MeshRenderer& renderer, MeshStore& store, const Sighting& sighting) {
   static const Material plain;
   const Material& material = renderer.GetMaterial() ? *renderer.GetMaterial() : plain;
-  const Color color = Color::FromVec4(material.color.ToVec4() * renderer.tint.ToVec4());
+  const Color color = renderer.BlendedColor();
   const Mat4 rows = glm::transpose(renderer.Object().WorldMatrix());
   const bool mirrored = glm::determinant(glm::mat3(rows)) < 0;
   const bool translucent = color.a < 1;
@@ -44,20 +44,24 @@ void Batches::Add(const MeshRenderer& renderer, MeshStore& store, float distance
     batches.push_back({.mesh = &store.Of(renderer.GetMesh()),
                        .texture = material.texture ? store.TextureOf(material.texture) : 0,
                        .mirrored = mirrored,
-                       .translucent = translucent});
+                       .translucent = translucent,
+                       .sighting = sighting});
   }
   Batch& batch = batches[place->second];
-  batch.instances.push_back({{rows[0], rows[1], rows[2]}, color, {material.cover, material.unlit}});
-  batch.distance = std::min(batch.distance, distance);
-  batch.apparentSize = std::max(batch.apparentSize, apparentSize);
+  batch.instances.push_back({{rows[0], rows[1], rows[2]}, color, {material.cover, material.unlit}, sighting.distance});
+  batch.sighting = {std::min(batch.sighting.distance, sighting.distance),
+                    std::max(batch.sighting.apparentSize, sighting.apparentSize),
+                    batch.sighting.indoors && sighting.indoors};
 }
 
 void Batches::Upload() {
-  std::ranges::stable_sort(batches, {}, &Batch::distance);
+  std::ranges::stable_sort(batches, {}, [](const Batch& batch) { return batch.sighting.distance; });
   std::vector<Batch::Instance> all;
   for (Batch& batch : batches) {
     // The whole batch takes the detail that its nearest needs: a second call would cost more than it saves.
-    batch.geometry = batch.mesh->coarse && batch.apparentSize < coarseBelow ? &*batch.mesh->coarse : &*batch.mesh->fine;
+    batch.geometry =
+        batch.mesh->coarse && batch.sighting.apparentSize < coarseBelow ? &*batch.mesh->coarse : &*batch.mesh->fine;
+    std::ranges::stable_sort(batch.instances, {}, &Batch::Instance::distance);
     batch.firstInstance = all.size();
     all.insert(all.end(), batch.instances.begin(), batch.instances.end());
   }

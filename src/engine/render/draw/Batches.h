@@ -7,6 +7,13 @@
 
 namespace engine::draw {
 
+// How a renderer is seen in this frame.
+struct Sighting {
+  float distance = 0;  // To its far side, so that floors and walls come after what hides them.
+  float apparentSize = 1;
+  bool indoors = false;
+};
+
 // Renderers that one call can draw.
 struct Batch {
   // The inputs 5 to 9.
@@ -14,6 +21,7 @@ struct Batch {
     Vec4 rows[3];  // Of the world matrix.
     Color color;
     Vec2 coverAndGlow;
+    float distance;  // Not an input.
   };
 
   const MeshGeometry& Source() const { return geometry->source; }
@@ -23,8 +31,7 @@ struct Batch {
   GLuint texture = 0;  // The material's.
   bool mirrored = false;
   bool translucent = false;
-  float distance = INFINITY;  // To the far side of the nearest.
-  float apparentSize = 0;     // Of the largest.
+  Sighting sighting;  // The nearest and the largest, and indoors only when all are.
   std::vector<Instance> instances;
   size_t firstInstance = 0;
 };
@@ -36,9 +43,8 @@ class Batches {
   static const std::string_view shaderInputs;
 
   void Clear();
-  // Renderers that are given no size are drawn in full detail.
-  void Add(const MeshRenderer& renderer, MeshStore& store, float distance = 0, float apparentSize = 1);
-  // After the last Add. Puts the batches in order, from near to far.
+  void Add(const MeshRenderer& renderer, MeshStore& store, const Sighting& sighting = {});
+  // After the last Add. Puts the batches and their instances in order, from near to far.
   void Upload();
 
   const std::vector<Batch>& All() const { return batches; }

@@ -35,7 +35,7 @@ out vec4 pixel;
 
 void main() {
   float outside = length(max(abs(at) - shape.xy + shape.w, 0.0));
-  float shade = 1.0 - smoothstep(max(shape.w - shape.z * 0.7, 0.0), shape.w + shape.z, outside);
+  float shade = 1.0 - smoothstep(max(shape.w - shape.z * 0.4, 0.0), shape.w + shape.z, outside);
   pixel = vec4(skyLight.rgb * vec3(0.17, 0.12, 0.2), 1.0) * (shade * (0.4 + 0.6 * shade) * strength);
 }
 )";

@@ -12,7 +12,7 @@ class EdgeSmoothing {
   void Apply(glm::ivec2 screen);
 
  private:
-  gl::Program program;
+  gl::Program find, blur;
   GLuint noVertices = gl::NewVertexArray();
   GLuint copy = gl::NewTexture();
   glm::ivec2 copySize;

@@ -54,13 +54,17 @@ void main() {
 }
 )";
 
+constexpr std::string_view maskShader = "void main() { gl_Position = viewProjection * vec4(WorldPosition(), 1.0); }";
+
 float ReachInPixels(float width, const View& view) {
   return (1.2f + 0.42f * std::min(width, Outline::widest)) * static_cast<float>(view.screen.y) / 720;
 }
 
 }  // namespace
 
-LinePass::LinePass() : program(vertexShader, fragmentShader, SceneBlock::Declaration()) {}
+LinePass::LinePass()
+    : program(vertexShader, fragmentShader, SceneBlock::Declaration()),
+      maskProgram(std::string(Batches::shaderInputs).append(maskShader), "void main() {}", SceneBlock::Declaration()) {}
 
 void LinePass::Draw(const View& view, MeshStore& meshes) {
   DrawOutlines(view, meshes);
@@ -97,7 +101,10 @@ void LinePass::DrawOutlines(const View& view, MeshStore& meshes) {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, 1, 1);
   glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
-  maskProgram.Draw(outlined, view.viewProjection, &MeshGeometry::shadowsStart);
+  gl::WriteColor(false);
+  maskProgram.Use();
+  for (const Batch& batch : outlined.All()) outlined.Draw(batch, 0, batch.Source().shadowsStart);
+  gl::WriteColor(true);
   glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
   quads.Draw(program, strokes);
   glDisable(GL_STENCIL_TEST);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/draw/Batches.h"
 #include "engine/render/draw/QuadList.h"
-#include "engine/render/draw/ShapeProgram.h"
 #include "engine/render/draw/View.h"
 
 namespace engine::draw {
@@ -25,7 +25,7 @@ class LinePass {
 
   gl::Program program;
   QuadList<Stroke> quads;
-  ShapeProgram maskProgram;
+  gl::Program maskProgram;
   Batches outlined;
 };
 

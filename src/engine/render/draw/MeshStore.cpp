@@ -32,6 +32,7 @@ StoredMesh& MeshStore::Of(const Asset<Mesh>& mesh) {
     const PictureAtlas::Placement placement = atlas.Place(mesh->Pictures());
     stored.mesh = mesh;
     stored.pictures = placement.texture;
+    stored.largeFaces = Occlusion::FacesOf(mesh->Geometry());
     stored.fine.emplace(mesh->Geometry(), placement.places);
     if (mesh->CoarseGeometry()) stored.coarse.emplace(*mesh->CoarseGeometry(), placement.places);
   }

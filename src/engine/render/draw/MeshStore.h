@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/draw/Occlusion.h"
 #include "engine/render/draw/PictureAtlas.h"
 #include "engine/render/draw/Silhouette.h"
 
@@ -30,6 +31,7 @@ struct StoredMesh {
   Asset<Mesh> mesh;
   GLuint pictures = 0;
   std::optional<GpuGeometry> fine, coarse;
+  std::vector<Occlusion::Face> largeFaces;
   std::optional<Silhouette> silhouette;  // From when it is first outlined.
 };
 

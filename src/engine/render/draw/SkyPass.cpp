@@ -30,12 +30,12 @@ vec2 Cloud(vec2 angles) {
   float belt = step(0.33, angles.y);
   vec2 at = vec2(angles.x + eye.w * 0.003 + belt * 0.3, angles.y - 0.09 - belt * 0.24) * (cellsRound / 6.283185);
   vec3 chance = Scatter(vec2(mod(floor(at.x), cellsRound), belt));
-  at = vec2(fract(at.x) - 0.35 - 0.3 * chance.x, at.y - 0.05 - 0.15 * chance.y) / (0.09 + 0.08 * chance.z);
+  at = vec2(fract(at.x) - 0.35 - 0.3 * chance.x, (at.y - 0.05 - 0.15 * chance.y) * 1.3) / (0.09 + 0.08 * chance.z);
   at.x *= chance.x < 0.5 ? 1.0 : -1.0;
   float outside = min(min(distance(at, vec2(-1.3, 0.15)) - 0.45, distance(at, vec2(-0.45, 0.45)) - 0.75),
                       min(distance(at, vec2(0.5, 0.3)) - 0.6, distance(at, vec2(1.25, 0.1)) - 0.4));
-  outside = max(outside, -0.15 - at.y);
-  return vec2(clamp(-outside * 16.0, 0.0, 1.0) * step(0.22, fract(chance.y * 7.0)), clamp(0.6 - at.y, 0.0, 1.0));
+  outside = max(min(outside, length(vec2(max(abs(at.x) - 1.2, 0.0), at.y - 0.05)) - 0.3), -0.15 - at.y);
+  return vec2(clamp(-outside * 30.0, 0.0, 1.0) * step(0.22, fract(chance.y * 7.0)), clamp(0.6 - at.y, 0.0, 1.0));
 }
 
 float Star(vec2 angles) {

@@ -1,59 +1,74 @@
 #include "engine/render/draw/SunShadow.h"
 
-#include <glm/ext/matrix_clip_space.hpp>
-
 #include "engine/render/Lighting.h"
 #include "engine/render/Room.h"
 
 namespace engine::draw {
 namespace {
 
-constexpr int mapSize = 2048;
-constexpr float reach = 38;  // Metres to each side.
-constexpr float depthReach = 80;
-constexpr float wander = 14;  // How far the eye may go from the centre.
+constexpr int mapSize = 1024;
+constexpr float mapMetres = 72;
+constexpr float highest = 14;
+constexpr float wander = 12;  // How far the eye may go from the centre.
 
-// Furniture is left out: the roof shades it anyway, and every rack that was moved would cost a new map.
-bool IsIndoors(const Bounds& box, const Bounds& room) {
-  constexpr Vec3 belowCeiling{0, 0.5f, 0};
-  return glm::all(glm::greaterThan(box.min + belowCeiling, room.min)) &&
-         glm::all(glm::lessThan(box.max + belowCeiling, room.max));
+constexpr std::string_view vertexShader = R"(
+uniform mat4 worldToMap;
+out vec3 at;
+
+void main() {
+  at = (worldToMap * vec4(WorldPosition(), 1.0)).xyz;
+  // The near plane cuts away the ground itself.
+  gl_Position = vec4(at.xy * 2.0 - 1.0, (at.z - 0.006) * 0.2 - 1.0, 1.0);
 }
+)";
+
+constexpr std::string_view fragmentShader = R"(
+in vec3 at;
+out vec4 pixel;
+
+void main() {
+  // Shadows fade towards the rim, and all beyond it is sunny.
+  vec2 toRim = 0.5 - abs(at.xy - 0.5);
+  pixel = vec4(min(at.z, 1.0), 1.0, 0.0, 0.0) * clamp(min(toRim.x, toRim.y) * 16.0 - 0.05, 0.0, 1.0);
+}
+)";
 
 }  // namespace
 
-SunShadow::SunShadow() : map(gl::NewTexture()) {
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, mapSize, mapSize);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glBindTexture(GL_TEXTURE_2D, 0);
+SunShadow::Target::Target(int size) {
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map, 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+SunShadow::SunShadow()
+    : sketch(2 * mapSize),
+      map(mapSize),
+      program(std::string(Batches::shaderInputs).append(vertexShader), fragmentShader) {}
+
 void SunShadow::Aim(Vec3 eye) {
   center = eye;
-  const Quat toSunView = glm::conjugate(LookRotation(-lighting::Settings().towardsSun));
+  const Vec3 sun = lighting::Settings().towardsSun;
   // By whole texels, so that the shadows' edges stay as they were.
-  constexpr float texel = 2 * reach / mapSize;
-  const Vec3 middle = glm::round(toSunView * Vec3(eye.x, 0, eye.z) / texel) * texel;
-  const Vec3 low = middle - Vec3(reach, reach, depthReach);
-  const Vec3 high = middle + Vec3(reach, reach, depthReach);
-  viewProjection = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z) * glm::mat4_cast(toSunView);
+  const Vec2 middle = glm::round(Vec2(eye.x, eye.z) / mapMetres * float{mapSize}) / float{mapSize};
+  worldToMap = {Vec4(1 / mapMetres, 0, 0, 0), Vec4(-Vec2(sun.x, sun.z) / sun.y / mapMetres, 1 / highest, 0),
+                Vec4(0, 1 / mapMetres, 0, 0), Vec4(0.5f - middle, 0, 1)};
 }
 
 void SunShadow::Refresh(const View& view, MeshStore& meshes) {
   const bool wandered = !center || glm::distance(*center, view.eye) > wander;
   if (wandered) Aim(view.eye);
 
-  const Frustum frustum(viewProjection);
   const Bounds room = Room::CurrentBounds();
   std::vector<const MeshRenderer*> renderers;
   std::vector<Caster> casters;
   for (MeshRenderer* renderer : MeshRenderer::All()) {
-    if (!renderer->CastsStandingShadow()) continue;
-    if (IsIndoors(renderer->WorldBounds(), room) || !frustum.Touches(renderer->WorldBounds())) continue;
+    // The roof shades furniture anyway, and every rack that was moved would cost a new map.
+    if (!renderer->CastsStandingShadow() || StandsInside(renderer->WorldBounds(), room)) continue;
+    const Bounds onMap = renderer->WorldBounds().Transformed(worldToMap);
+    if (std::min(onMap.max.x, onMap.max.y) < 0 || std::max(onMap.min.x, onMap.min.y) > 1) continue;
     renderers.push_back(renderer);
     casters.push_back({renderer->GetMesh().get(), renderer->Object().WorldMatrix()});
   }
@@ -63,23 +78,31 @@ void SunShadow::Refresh(const View& view, MeshStore& meshes) {
     batches.Clear();
     for (const MeshRenderer* renderer : renderers) batches.Add(*renderer, meshes);
     batches.Upload();
-
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, mapSize, mapSize);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    // The rim stays clear, and so all that lies beyond the map is sunny.
-    glScissor(1, 1, mapSize - 2, mapSize - 2);
-    glEnable(GL_SCISSOR_TEST);
-    program.Draw(batches, viewProjection, &MeshGeometry::labelsStart);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    DrawMap();
   }
 
   glActiveTexture(GL_TEXTURE0 + textureUnit);
-  glBindTexture(GL_TEXTURE_2D, map);
+  glBindTexture(GL_TEXTURE_2D, map.texture);
   glActiveTexture(GL_TEXTURE0);
 }
 
-Mat4 SunShadow::Matrix() const { return glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f)) * viewProjection; }
+void SunShadow::DrawMap() {
+  glBindFramebuffer(GL_FRAMEBUFFER, sketch.framebuffer);
+  glViewport(0, 0, 2 * mapSize, 2 * mapSize);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_MAX);
+  program.Use();
+  program.Set("worldToMap", worldToMap);
+  for (const Batch& batch : batches.All()) {
+    if (!batch.translucent) batches.Draw(batch, 0, batch.Source().labelsStart);
+  }
+  glBlendEquation(GL_FUNC_ADD);
+  glDisable(GL_BLEND);
+
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
+  glBlitFramebuffer(0, 0, 2 * mapSize, 2 * mapSize, 0, 0, mapSize, mapSize, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
 }  // namespace engine::draw

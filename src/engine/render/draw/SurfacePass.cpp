@@ -1,5 +1,6 @@
 #include "engine/render/draw/SurfacePass.h"
 
+#include "engine/render/Room.h"
 #include "engine/render/draw/SceneBlock.h"
 #include "engine/render/draw/SunShadow.h"
 #include "engine/render/draw/SurfaceShader.h"
@@ -7,7 +8,8 @@
 namespace engine::draw {
 namespace {
 
-constexpr float smallestSeen = 0.007f;  // Of the screen's height.
+constexpr float smallestSeen = 0.007f;    // Of the screen's height.
+constexpr float smallestOccluder = 0.9f;  // Metres across.
 
 // A small mesh draws its labels with its body, which saves a call. A large one would pay for the picture on every
 // pixel.
@@ -22,14 +24,25 @@ GLuint BodyTexture(const Batch& batch) { return batch.mesh->pictures ? 0 : batch
 
 void SurfacePass::Prepare(const View& view, MeshStore& meshes, bool withLamps) {
   hasLamps = withLamps;
-  batches.Clear();
+  occlusion.Begin(view.viewProjection);
+  const Bounds room = Room::CurrentBounds();
+  std::vector<std::pair<const MeshRenderer*, Sighting>> inView;
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     const Bounds& box = renderer->WorldBounds();
     if (!renderer->GetMesh() || !view.frustum.Touches(box)) continue;
-    const float size = view.ApparentSize(box);
-    // By its far side, so that floors and walls come after what hides them.
-    const float distance = glm::distance(box.Center(), view.eye) + glm::length(box.Size()) / 2;
-    if (size >= smallestSeen) batches.Add(*renderer, meshes, distance, size);
+    const float size = glm::length(box.Size());
+    const Sighting sighting{glm::distance(box.Center(), view.eye) + size / 2, view.ApparentSize(box),
+                            StandsInside(box, room)};
+    if (sighting.apparentSize < smallestSeen) continue;
+    inView.emplace_back(renderer, sighting);
+    if (size > smallestOccluder && renderer->BlendedColor().a >= 1) {
+      occlusion.Add(meshes.Of(renderer->GetMesh()).largeFaces, renderer->Object().WorldMatrix());
+    }
+  }
+
+  batches.Clear();
+  for (const auto& [renderer, sighting] : inView) {
+    if (!occlusion.Hides(renderer->WorldBounds())) batches.Add(*renderer, meshes, sighting);
   }
   batches.Upload();
 }
@@ -64,7 +77,7 @@ void SurfacePass::DrawTranslucent() {
     // Its depth goes first, so that only the nearest side of a ghost shows.
     for (const bool depthOnly : {true, false}) {
       glDepthMask(depthOnly);
-      glColorMask(!depthOnly, !depthOnly, !depthOnly, !depthOnly);
+      gl::WriteColor(!depthOnly);
       Draw(*batch, 0, source.shadowsStart, batch->mesh->pictures ? batch->mesh->pictures : batch->texture);
     }
   }
@@ -72,14 +85,13 @@ void SurfacePass::DrawTranslucent() {
 
 void SurfacePass::Draw(const Batch& batch, int from, int to, GLuint texture, int features) {
   if (from == to) return;
-  features |= (texture ? pictured : 0) | (hasLamps ? lamplit : 0);
+  features |= (texture ? pictured : 0) | (hasLamps ? lamplit : 0) | (batch.sighting.indoors ? 0 : outdoors);
   std::optional<gl::Program>& program = programs[features];
   if (!program) {
-    program.emplace(
-        std::string(Batches::shaderInputs).append(surfaceVertexShader), surfaceFragmentShader,
-        fmt::format("#define PICTURED {}\n#define GLASSY {}\n#define LAMPLIT {}\n#define SOFT_SHADOW {:d}\n{}",
-                    features & pictured, features & glassy, features & lamplit, !gl::IsSoftware(),
-                    SceneBlock::Declaration()));
+    program.emplace(std::string(Batches::shaderInputs).append(surfaceVertexShader), surfaceFragmentShader,
+                    fmt::format("#define PICTURED {}\n#define GLASSY {}\n#define LAMPLIT {}\n#define OUTDOORS {}\n{}",
+                                features & pictured, features & glassy, features & lamplit, features & outdoors,
+                                SceneBlock::Declaration()));
     program->Use();
     program->Set("sunShadow", SunShadow::textureUnit);
   }

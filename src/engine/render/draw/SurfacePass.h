@@ -18,10 +18,11 @@ class SurfacePass {
  private:
   // What a program does beyond lighting a plain surface. Software drawing pays for every line of a shader, taken or
   // not, so each combination is a program of its own.
-  enum Feature { pictured = 1, glassy = 2, lamplit = 4, combinations = 8 };
+  enum Feature { pictured = 1, glassy = 2, lamplit = 4, outdoors = 8, combinations = 16 };
 
   void Draw(const Batch& batch, int from, int to, GLuint texture, int features = 0);
 
+  Occlusion occlusion;
   Batches batches;
   bool hasLamps = false;
   std::optional<gl::Program> programs[combinations];

@@ -40,29 +40,23 @@ in vec4 placeAndGlow;
 in vec2 pictureAt;
 uniform sampler2D picture;
 #endif
-uniform highp sampler2DShadow sunShadow;
+uniform sampler2D sunShadow;
 out vec4 pixel;
 
 float Unit(float value) { return clamp(value, 0.0, 1.0); }
 
 float Sunshine(vec3 place, vec3 normal) {
   // Looked up a little off the surface, which would otherwise shade itself.
-  vec3 at = (worldToShadow * vec4(place + normal * 0.07, 1.0)).xyz;
-  at.z = min(at.z, 1.0) - 0.0002;
-#if SOFT_SHADOW
-  vec3 aside = vec3(0.6, -0.6, 0.0) / float(textureSize(sunShadow, 0).x);
-  return 0.25 * (texture(sunShadow, at + aside.xxz) + texture(sunShadow, at + aside.xyz) +
-                 texture(sunShadow, at + aside.yxz) + texture(sunShadow, at + aside.yyz));
-#else
-  return texture(sunShadow, at);
-#endif
+  vec3 at = (worldToShadow * vec4(place + normal * 0.1, 1.0)).xyz;
+  vec2 stopped = textureLod(sunShadow, at.xy, 0.0).rg;
+  return 1.0 - smoothstep(0.0, 1.0, stopped.g) * Unit((stopped.r / (stopped.g + 0.001) - at.z) * 110.0);
 }
 
 // How much light the ground, and a room's walls and ceiling, keep from what stands close to them.
-float Nook(vec3 place, vec3 normal, vec3 toWalls, float indoors) {
-  vec3 near = clamp(1.0 - toWalls * 1.1, 0.0, 1.0) * indoors;
+float Nook(vec3 place, vec3 normal, float indoors) {
+  vec3 near = clamp(1.0 - (roomReach.xyz - abs(place - roomCenter.xyz)), 0.0, 1.0) * indoors;
   near.y = max(near.y, Unit(1.0 - abs(place.y) * 1.6));
-  return 0.17 * dot(near * near, 1.0 - abs(normal));
+  return 0.15 * dot(near * near, 1.0 - abs(normal));
 }
 
 vec3 Lamplight(vec3 place, vec3 normal) {
@@ -90,14 +84,20 @@ void main() {
   float away = distance(eye.xyz, place);
   vec3 towardsEye = (eye.xyz - place) / away;
   float squareOn = Unit(dot(normal, towardsEye));
-  float facing = dot(normal, towardsSun.xyz);
 
-  vec3 toWalls = roomReach.xyz - abs(place + normal * 0.15 - roomCenter.xyz);
-  float indoors = Unit(min(toWalls.x, min(toWalls.y, toWalls.z)) * 10.0 + 0.5);
-  vec3 light = mix(mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) * (1.0 + 0.07 * facing),
-                   roomLight.rgb * (0.87 + dot(normal, vec3(0.045, 0.1, -0.03))), indoors);
-  light *= 0.95 + 0.12 * squareOn - Nook(place, normal, toWalls, indoors);
-  light += sun.rgb * (Unit(facing * 1.35) * Sunshine(place, normal) * (1.0 - 0.5 * indoors));
+  vec3 light = roomLight.rgb * (0.88 + dot(normal, vec3(0.05, 0.07, -0.03)) + 0.03 * abs(normal.y));
+#if OUTDOORS
+  vec3 toWalls = roomReach.xyz + 0.12 - abs(place + normal * 0.06 - roomCenter.xyz);
+  float indoors = Unit(min(toWalls.x, min(toWalls.y, toWalls.z)) * 12.0);
+  float facing = dot(normal, towardsSun.xyz);
+  // What faces away from the sun catches the light that the street throws back.
+  vec3 shade = mix(groundLight.rgb, skyLight.rgb, normal.y * 0.5 + 0.5) + sun.rgb * (0.45 * Unit(-facing));
+  light = mix(shade, light, indoors);
+  light += sun.rgb * (Unit(facing * 1.35) * Sunshine(place, normal) * (1.0 - 0.45 * indoors));
+#else
+  const float indoors = 1.0;
+#endif
+  light *= 0.93 + 0.15 * squareOn - Nook(place, normal, indoors);
 #if LAMPLIT
   // Lamps fill up towards full light, so that several together never burn a surface out.
   vec3 lamps = Lamplight(place, normal);
@@ -124,8 +124,10 @@ void main() {
   // Bright colours roll off towards white instead of clipping.
   vec3 over = clamp(color - 0.86, 0.0, 0.28);
   color = mix(min(color, 1.14) - over * over / 0.56, surface.rgb, placeAndGlow.w);
+#if OUTDOORS
   float mist = Unit((away - haze.x) * haze.y);
   color = mix(color, horizon.rgb, mist * (2.0 - mist) * (1.0 - 0.5 * placeAndGlow.w));
+#endif
   pixel = vec4(color * surface.a, surface.a);
 }
 )";
