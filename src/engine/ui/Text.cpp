@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include "engine/scene/RectTransform.h"
-#include "engine/text/Parse.h"
 #include "engine/text/StringTables.h"
 
 namespace engine {
@@ -17,20 +16,6 @@ Error MissingKey(std::string_view table, std::string_view key) {
 }  // namespace
 
 ENGINE_COMPONENT(Text);
-
-Text::Alignment Text::Alignment::FromData(const DataNode& node) {
-  Alignment alignment;
-  for (const std::string& word : Split(node.Text(), '-')) {
-    if (word == "left" || word == "right") {
-      alignment.point.x = word == "right";
-    } else if (word == "bottom" || word == "top") {
-      alignment.point.y = word == "top";
-    } else if (word != "center") {
-      node.Fail("unknown alignment '" + node.text + "'");
-    }
-  }
-  return alignment;
-}
 
 Text::Text() : Graphic(ink, false), outlineColor(ink) {}
 

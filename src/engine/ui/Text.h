@@ -4,6 +4,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Shadow.h"
 
@@ -21,12 +22,6 @@ namespace engine {
 // `align` is any of left, right, top, bottom and center joined by "-".
 class Text final : public Graphic {
  public:
-  // Where the lines stand in the rectangle, from 0 to 1 and y up.
-  struct Alignment {
-    static Alignment FromData(const DataNode& node);
-    Vec2 point{0.5f};
-  };
-
   Text();
 
   void Describe(Fields& fields) override;

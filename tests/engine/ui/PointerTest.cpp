@@ -122,4 +122,19 @@ TEST_F(Pointers, WhatIsHiddenOrDestroyedUnderAFingerHearsNoMore) {
   EXPECT_EQ(Heard(), "down ");
 }
 
+TEST_F(Pointers, ATouchThatNoScreenCatchesReachesTheRaycastersLayers) {
+  Show("- {name: Panel, Rect: {}, Image: {}}");
+  Make(R"(
+children:
+  - {Camera: {}, PointerRaycaster: {eventMask: [Posters]}}
+  - {name: Shelf, at: [0, 0, 3], BoxCollider: {size: 1}}
+  - {name: Poster, at: [0, 0, 6], layer: Posters, BoxCollider: {size: 1}, PressProbe: {}}
+)");
+  Tap(middle);
+  EXPECT_EQ(Heard(), "");
+  Named("Panel").SetActive(false);
+  Tap(middle);
+  EXPECT_EQ(Heard(), "down up click exit ");
+}
+
 }  // namespace

@@ -1,10 +1,12 @@
 #include "engine/ui/input/HitTest.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/input/PointerRaycaster.h"
 #include "engine/ui/input/Touch.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -51,11 +53,17 @@ std::vector<Handle<SceneObject>> ScreenHits(Vec2 point, size_t wanted) {
   return hits;
 }
 
+Handle<SceneObject> WorldHit(Vec2 point) {
+  const auto camera = Camera::Main();
+  const auto raycaster = camera ? Enabled<PointerRaycaster>(camera->Object()) : nullptr;
+  return raycaster ? raycaster->ObjectAt(point) : nullptr;
+}
+
 }  // namespace
 
 Handle<SceneObject> HitAt(Vec2 point) {
   const auto hits = ScreenHits(point, 1);
-  return hits.empty() ? nullptr : hits.front();
+  return hits.empty() ? WorldHit(point) : hits.front();
 }
 
 std::vector<Handle<SceneObject>> AllHitsAt(Vec2 point) { return ScreenHits(point, std::numeric_limits<size_t>::max()); }

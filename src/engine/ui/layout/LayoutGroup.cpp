@@ -1,6 +1,5 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
-#include "engine/text/Parse.h"
 #include "engine/ui/layout/LayoutItem.h"
 
 namespace engine {
@@ -9,20 +8,6 @@ LayoutGroup::Padding LayoutGroup::Padding::FromData(const DataNode& node) {
   if (node.children.size() != 4) return {Read<Vec2>(node), Read<Vec2>(node)};
   const auto sides = Read<Vec4>(node);
   return {{sides.x, sides.y}, {sides.z, sides.w}};
-}
-
-LayoutGroup::Alignment LayoutGroup::Alignment::FromData(const DataNode& node) {
-  Alignment alignment;
-  for (const std::string& word : Split(node.Text(), '-')) {
-    if (word == "left" || word == "right") {
-      alignment.fraction.x = word == "right";
-    } else if (word == "top" || word == "bottom") {
-      alignment.fraction.y = word == "bottom";
-    } else if (word != "center") {
-      node.Fail("unknown alignment '" + node.text + "'");
-    }
-  }
-  return alignment;
 }
 
 void LayoutGroup::Describe(Fields& fields) {
@@ -47,6 +32,10 @@ std::vector<LayoutGroup::Member> LayoutGroup::Members() const {
 
 float LayoutGroup::Room(LayoutAxis axis) const {
   return Object().GetRect()->Size()[axis] - padding.before[axis] - padding.after[axis];
+}
+
+float LayoutGroup::AlignedStart(LayoutAxis axis, float length) const {
+  return (Room(axis) - length) * (axis == widthAxis ? align.point.x : 1 - align.point.y);
 }
 
 void LayoutGroup::Place(RectTransform& child, LayoutAxis axis, float start, float length) const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/Alignment.h"
 #include "engine/ui/layout/LayoutRule.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ class LayoutGroup : public LayoutRule {
   // The length inside the padding.
   float Room(LayoutAxis axis) const;
   // Where something of this length starts within the room.
-  float AlignedStart(LayoutAxis axis, float length) const { return (Room(axis) - length) * align.fraction[axis]; }
+  float AlignedStart(LayoutAxis axis, float length) const;
   // `start` counts from the room's left or top edge.
   void Place(RectTransform& child, LayoutAxis axis, float start, float length) const;
 
@@ -42,10 +43,6 @@ class LayoutGroup : public LayoutRule {
   struct Padding {
     static Padding FromData(const DataNode& node);
     Vec2 before, after;
-  };
-  struct Alignment {
-    static Alignment FromData(const DataNode& node);
-    Vec2 fraction{0.5f};
   };
 
   Padding padding;
