@@ -1,13 +1,13 @@
 #include "engine/platform/Window.h"
 
 #define SDL_MAIN_HANDLED
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
 #include "engine/core/Error.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Gl.h"
 
 namespace engine {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using Phase = input::PointerEvent::Phase;
 
 constexpr int mousePointer = -1;
+constexpr int samplesOnCard = 4;
 constexpr glm::ivec2 smallestWindow{320, 240};
 
 input::Key KeyAt(SDL_Scancode place) {
@@ -76,17 +77,17 @@ Window::Window(const WindowSettings& settings) : offscreen(settings.offscreen) {
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-  const glm::ivec2 size = offscreen ? offscreenRoom : settings.size;
-  window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  context = window ? SDL_GL_CreateContext(window) : nullptr;
-  if (!context)
+  // Multisampling is nearly free on a graphics card and doubles the cost of drawing without one.
+  const bool multisampled = !offscreen && Open(settings, samplesOnCard) && !gl::IsSoftware();
+  if (!multisampled && !Open(settings, 0)) {
     throw Error(fmt::format("The game needs OpenGL ES 3, which this display does not offer ({}).", SDL_GetError()));
+  }
 
   if (offscreen) {
     platform::SetScreenSize(settings.size);
     return;
   }
+  SDL_ShowWindow(window);
   SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
   SDL_GL_SetSwapInterval(1);
   FollowSize();
@@ -96,9 +97,24 @@ Window::Window(const WindowSettings& settings) : offscreen(settings.offscreen) {
 }
 
 Window::~Window() {
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
+  Close();
   SDL_Quit();
+}
+
+bool Window::Open(const WindowSettings& settings, int samples) {
+  Close();
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+  const glm::ivec2 size = offscreen ? offscreenRoom : settings.size;
+  window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  context = window ? SDL_GL_CreateContext(window) : nullptr;
+  return context;
+}
+
+void Window::Close() {
+  if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+  if (window) SDL_DestroyWindow(std::exchange(window, nullptr));
 }
 
 void Window::PollEvents() {

@@ -39,6 +39,9 @@ class Window {
   static constexpr glm::ivec2 offscreenRoom{2560, 1600};
 
  private:
+  // In place of any window that is open.
+  bool Open(const WindowSettings& settings, int samples);
+  void Close();
   void Handle(const SDL_Event& event);
   void FollowSize();
 

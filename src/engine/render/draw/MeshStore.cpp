@@ -8,7 +8,7 @@ GpuGeometry::GpuGeometry(const MeshGeometry& source, const std::vector<Rect>& pi
     if (vertex.picture >= 0) {
       vertex.uv = glm::mix(picturePlaces[vertex.picture].min, picturePlaces[vertex.picture].max, vertex.uv);
     } else if (!picturePlaces.empty()) {
-      vertex.uv = Vec2(-1);  // Tells the shader to leave the picture out.
+      vertex.uv -= 2;  // Below zero, it tells the shader to leave the picture out.
     }
   }
   gl::Upload(GL_ARRAY_BUFFER, placed, GL_STATIC_DRAW);

@@ -10,9 +10,7 @@ inline constexpr std::string_view surfaceVertexShader = R"(
 out vec4 paint;
 out vec4 normalAndGloss;
 out vec4 placeAndGlow;
-#if PICTURED
 out vec2 pictureAt;
-#endif
 
 void main() {
   vec3 place = WorldPosition();
@@ -20,14 +18,15 @@ void main() {
   vec3 squaredScale = row0.xyz * row0.xyz + row1.xyz * row1.xyz + row2.xyz * row2.xyz;
   vec3 turned = (normal / max(squaredScale, 1e-8)) * mat3(row0.xyz, row1.xyz, row2.xyz);
 
-  float lit = finish.y * nightGlow.a;
+  float lit = finish.y * smoothstep(0.15, 0.55, nightGlow.a);
   vec3 own = mix(color.rgb, vec3(1.0), coverAndGlow.x) * mix(vec3(1.0), tint.rgb, max(finish.w, coverAndGlow.x));
+  turned = normalize(turned);
+  // A mesh that is covered in one colour needs stronger shading to keep its form.
+  own *= 1.0 + coverAndGlow.x * dot(turned, vec3(0.16, 0.4, 0.04));
   paint = vec4(mix(own, nightGlow.rgb * (0.8 + 0.25 * own), lit), color.a * tint.a);
-  normalAndGloss = vec4(normalize(turned), finish.z);
+  normalAndGloss = vec4(turned, finish.z);
   placeAndGlow = vec4(place, max(max(finish.x, lit), coverAndGlow.y));
-#if PICTURED
   pictureAt = uv;
-#endif
   gl_Position = viewProjection * vec4(place, 1.0);
 }
 )";
@@ -36,10 +35,8 @@ inline constexpr std::string_view surfaceFragmentShader = R"(
 in vec4 paint;
 in vec4 normalAndGloss;
 in vec4 placeAndGlow;
-#if PICTURED
 in vec2 pictureAt;
 uniform sampler2D picture;
-#endif
 uniform sampler2D sunShadow;
 out vec4 pixel;
 
@@ -56,7 +53,8 @@ float Sunshine(vec3 place, vec3 normal) {
 float Nook(vec3 place, vec3 normal, float indoors) {
   vec3 near = clamp(1.0 - (roomReach.xyz - abs(place - roomCenter.xyz)), 0.0, 1.0) * indoors;
   near.y = max(near.y, Unit(1.0 - abs(place.y) * 1.6));
-  return 0.15 * dot(near * near, 1.0 - abs(normal));
+  // Little of it falls on a floor, since the wall beside it may be glass or a doorway.
+  return (0.15 - 0.11 * Unit(normal.y)) * dot(near * near, 1.0 - abs(normal));
 }
 
 vec3 Lamplight(vec3 place, vec3 normal) {
@@ -101,7 +99,7 @@ void main() {
 #if LAMPLIT
   // Lamps fill up towards full light, so that several together never burn a surface out.
   vec3 lamps = Lamplight(place, normal);
-  light += max(vec3(1.3, 1.17, 0.95) - light, 0.0) * lamps / (lamps + 0.55);
+  light += max(mix(vec3(1.4, 1.2, 0.85), vec3(1.14, 1.08, 0.97), indoors) - light, 0.0) * lamps / (lamps + 0.45);
 #endif
 
   // Shade deepens a colour instead of greying it.
@@ -113,6 +111,8 @@ void main() {
   float rim = (1.0 - squareOn) * (1.0 - squareOn);
   color += light * (gloss * (0.42 * glint * glint * glint + 0.16 * rim * rim));
 #if GLASSY
+  // A strip that grows thinner than a pixel, as grout does, fades instead of breaking into dashes.
+  surface.a *= Unit(1.5 - fwidth(pictureAt.x) * 1.1);
   // Slanted streaks of sky that slide as the eye moves, and more of it at a glancing angle.
   float slant = dot(place - eye.xyz * 0.25, vec3(0.42, 0.3, 0.42));
   float streak = Unit(5.0 - abs(fract(slant) - 0.3) * 45.0) + Unit(2.0 - abs(fract(slant) - 0.49) * 60.0);

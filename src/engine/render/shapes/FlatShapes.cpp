@@ -28,14 +28,24 @@ Surface Plate(const Recipe& recipe, const std::vector<Vec3>& outline, Vec2 size)
   return plate;
 }
 
-void AddFloorPatch(Surface& floor, const Recipe& recipe, Rect patch, float y, Vec4 color) {
-  const auto corner = [&](float x, float z) {
-    MeshVertex vertex = recipe.Vertex({x, y, z}, axis::up);
-    vertex.color = color;
+// Its first texture coordinate runs across its shorter side.
+void AddFloorPatch(Surface& floor, const MeshVertex& paint, Rect patch) {
+  const auto corner = [&](Vec2 share) {
+    const Vec2 point = glm::mix(patch.min, patch.max, share);
+    MeshVertex vertex = paint;
+    vertex.position += Vec3(point.x, 0, point.y);
+    vertex.uv.x = patch.Size().x < patch.Size().y ? share.x : share.y;
     return vertex;
   };
-  floor.AddQuad(corner(patch.min.x, patch.min.y), corner(patch.min.x, patch.max.y), corner(patch.max.x, patch.max.y),
-                corner(patch.max.x, patch.min.y));
+  floor.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+}
+
+// The thinnest wash that turns one colour into another. Grout is laid so, that it can fade with distance and lets the
+// shadows on the floor through.
+Vec4 Wash(Vec3 from, Vec3 to) {
+  const Vec3 needed = glm::max((from - to) / glm::max(from, 0.01f), (to - from) / glm::max(1.0f - from, 0.01f));
+  const float alpha = glm::clamp(std::max({needed.x, needed.y, needed.z}), 0.01f, 0.99f);
+  return {from + (to - from) / alpha, alpha};
 }
 
 // -1 to 1, and the same in every run.
@@ -65,23 +75,27 @@ Surface Tiles(const Recipe& recipe) {
   const auto size = Read<Vec2>(recipe.size);
   const Vec2 count = glm::max(glm::round(size / ReadOr(recipe.node, "tile", Vec2(1))), 1.0f);
   if (!(count.x * count.y <= mostTiles)) recipe.size.Fail("that is too many tiles");
-  const auto colors = ReadOr(recipe.node, "stripes", std::vector<Color>());
+  auto colors = ReadOr(recipe.node, "stripes", std::vector<Color>());
+  if (colors.empty()) colors.push_back(Color::FromVec4(recipe.paint.color));
   const float vary = ReadOr(recipe.node, "vary", 0.02f);
   const auto cornerOf = [&](float column, float row) { return (Vec2(column, row) / count - 0.5f) * size; };
 
   Surface floor;
   for (int row = 0; row < count.y; ++row) {
     for (int column = 0; column < count.x; ++column) {
-      const Vec4 color = colors.empty() ? recipe.paint.color : colors[(row + column) % colors.size()].ToVec4();
-      AddFloorPatch(floor, recipe, {cornerOf(column, row), cornerOf(column + 1, row + 1)}, 0,
-                    color * Vec4(Vec3(1 + vary * Unevenness(column, row)), 1));
+      MeshVertex paint = recipe.Vertex({}, axis::up);
+      paint.color = colors[(row + column) % colors.size()].ToVec4() * Vec4(Vec3(1 + vary * Unevenness(column, row)), 1);
+      AddFloorPatch(floor, paint, {cornerOf(column, row), cornerOf(column + 1, row + 1)});
     }
   }
 
   if (const DataNode* grout = recipe.node.Find("grout")) {
     const float half = ReadOr(recipe.node, "gap", 0.015f) / 2;
+    MeshVertex paint = recipe.Vertex(axis::up * groutLift, axis::up);
+    paint.color = Wash(Lerp(colors.front(), colors.back(), 0.5f).ToVec4(), Read<Color>(*grout).ToVec4());
+    paint.finish = {};
     const auto addLine = [&](Vec2 from, Vec2 to, Vec2 width) {
-      AddFloorPatch(floor, recipe, {from - width, to + width}, groutLift, Read<Color>(*grout).ToVec4());
+      AddFloorPatch(floor, paint, {from - width, to + width});
     };
     for (int row = 1; row < count.y; ++row) addLine(cornerOf(0, row), cornerOf(count.x, row), {0, half});
     for (int column = 1; column < count.x; ++column) addLine(cornerOf(column, 0), cornerOf(column, count.y), {half, 0});
