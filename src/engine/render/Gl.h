@@ -42,6 +42,21 @@ GLuint NewVertexArray();
 GLuint NewBuffer(GLenum target = GL_ARRAY_BUFFER);
 GLuint NewTexture();
 
+// A texture that can be drawn into. Framebuffer 0 is bound after every call.
+class Target {
+ public:
+  // Does nothing when it has that size already.
+  void Resize(glm::ivec2 newSize);
+  // Stretches the corner of another framebuffer over this one.
+  void CopyFrom(GLuint source, glm::ivec2 sourceSize) const;
+
+  GLuint texture = NewTexture();
+  GLuint framebuffer = 0;
+
+ private:
+  glm::ivec2 size;
+};
+
 // Feeds an input with `count` floats from the bound buffer: for each vertex, or with a divisor of 1 for each instance.
 void FloatAttribute(GLuint location, int count, size_t stride, size_t offset, GLuint divisor = 0);
 

@@ -54,11 +54,9 @@ void EdgeSmoothing::Apply(glm::ivec2 screen) {
   glGetIntegerv(GL_SAMPLES, &samples);
   if (samples > 1) return;
 
-  glBindTexture(GL_TEXTURE_2D, copy);
-  if (std::exchange(copySize, screen) != screen) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, screen.x, screen.y, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-  }
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, screen.x, screen.y);
+  copy.Resize(screen);
+  copy.CopyFrom(0, screen);
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
   glBindVertexArray(noVertices);
 
   // The edges are marked in the stencil first, which lets the dearer shader skip the rest of the screen.

@@ -14,8 +14,7 @@ class EdgeSmoothing {
  private:
   gl::Program find, blur;
   GLuint noVertices = gl::NewVertexArray();
-  GLuint copy = gl::NewTexture();
-  glm::ivec2 copySize;
+  gl::Target copy;
 };
 
 }  // namespace engine::draw

@@ -35,18 +35,10 @@ void main() {
 
 }  // namespace
 
-SunShadow::Target::Target(int size) {
-  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size, size);
-  glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+SunShadow::SunShadow() : program(std::string(Batches::shaderInputs).append(vertexShader), fragmentShader) {
+  sketch.Resize(glm::ivec2(2 * mapSize));
+  map.Resize(glm::ivec2(mapSize));
 }
-
-SunShadow::SunShadow()
-    : sketch(2 * mapSize),
-      map(mapSize),
-      program(std::string(Batches::shaderInputs).append(vertexShader), fragmentShader) {}
 
 void SunShadow::Aim(Vec3 eye) {
   center = eye;
@@ -99,10 +91,7 @@ void SunShadow::DrawMap() {
   }
   glBlendEquation(GL_FUNC_ADD);
   glDisable(GL_BLEND);
-
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, map.framebuffer);
-  glBlitFramebuffer(0, 0, 2 * mapSize, 2 * mapSize, 0, 0, mapSize, mapSize, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  map.CopyFrom(sketch.framebuffer, glm::ivec2(2 * mapSize));
 }
 
 }  // namespace engine::draw

@@ -28,18 +28,11 @@ class SunShadow {
     bool operator==(const Caster&) const = default;
   };
 
-  struct Target {
-    explicit Target(int size);
-
-    GLuint texture = gl::NewTexture();
-    GLuint framebuffer = 0;
-  };
-
   void Aim(Vec3 eye);
   void DrawMap();
 
-  Target sketch;  // Twice as fine as the map.
-  Target map;
+  gl::Target sketch;  // Twice as fine as the map.
+  gl::Target map;
   gl::Program program;
   Batches batches;
   std::optional<Vec3> center;
