@@ -5,16 +5,17 @@
 namespace engine {
 namespace {
 
-constexpr int oversampling = 3;
+constexpr int oversampling = 2;
 constexpr float filledShare = 0.96f;
 
 // Light from the viewer's upper left, whichever way the model is turned. The normal is in view space.
 Vec3 Lit(Vec3 color, Vec3 normal, Vec4 finish) {
-  const Vec3 towardsLight = glm::normalize(Vec3(-0.45f, 0.75f, -0.6f));
+  constexpr Vec3 towardsLight{-0.424f, 0.707f, -0.566f};
+  constexpr Vec3 halfway{-0.24f, 0.4f, -0.885f};  // Between the light and the viewer.
   const float light = 0.8f + 0.28f * glm::dot(normal, towardsLight);
-  const float glint = std::pow(Clamp01(glm::dot(normal, glm::normalize(towardsLight - axis::forward))), 36.0f);
+  const float glint = Clamp01(glm::dot(normal, halfway) * 12 - 11);
   const Vec3 deepened = color * (1.0f - Clamp01(1 - light) * 0.7f * (std::max({color.r, color.g, color.b}) - color));
-  return glm::min(Lerp(deepened * light + 0.45f * glint * finish.z, color, finish.x), 1.0f);
+  return glm::min(Lerp(deepened * light + 0.45f * glint * glint * glint * finish.z, color, finish.x), 1.0f);
 }
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -33,7 +34,7 @@ class Painter {
     const std::span indices(mesh.Geometry().indices.data(), mesh.Geometry().shadowsStart);
     const float scale = Fit(indices);
     for (const auto& [sprite, size] : mesh.Pictures()) {
-      labels.push_back(sprite->Render(glm::clamp(glm::ivec2(size * scale), 1, pixels.x)));
+      labels.push_back(sprite->Render(glm::clamp(glm::ivec2(size * scale / float{oversampling}), 1, pixels.x)));
     }
     for (size_t i = 0; i < indices.size(); i += 3) {
       Paint(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
