@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
-// The MD5 digest of a file's bytes, as 32 lower-case hex digits. It tells whether a file has changed and protects
-// nothing. Throws when the file cannot be read.
+// MD5 digests, as 32 lower-case hex digits. They tell things apart and protect nothing.
+std::string Md5OfText(std::string_view text);
+// Throws when the file cannot be read.
 std::string Md5OfFile(const std::filesystem::path& path);
 
 }  // namespace engine

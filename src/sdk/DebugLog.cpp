@@ -1,0 +1,33 @@
+#include "sdk/DebugLog.h"
+
+#include "engine/platform/Platform.h"
+
+namespace Vemlo {
+namespace {
+
+// The storage's root, where a tester can put a file, is this far above the app's own folder.
+constexpr int levelsToStorageRoot = 4;
+
+bool HasMarker(const std::filesystem::path& folder) {
+  std::error_code unreadable;
+  return std::filesystem::exists(folder.string() + "/vemlosdk_debug.bin", unreadable);
+}
+
+}  // namespace
+
+void DebugLog::Log(std::string_view text, engine::log::Where where) {
+  if (LOG_MODE) engine::log::Info(std::string("[VEMLO_ENGINE] ").append(text), where);
+}
+
+void DebugLog::TryOpenDebugMode() {
+  if (!engine::platform::IsAndroid()) return;
+
+  std::filesystem::path storageRoot = engine::platform::DataFolder();
+  for (int level = 0; level < levelsToStorageRoot; ++level) storageRoot = storageRoot.parent_path();
+  if (!HasMarker(storageRoot) && !HasMarker(engine::platform::DataFolder())) return;
+
+  engine::log::Info("发现vemlosdk_debug.bin or vemlosdk_debug.txt 开启动态调试模式");
+  LOG_MODE = true;
+}
+
+}  // namespace Vemlo

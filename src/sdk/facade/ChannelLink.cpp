@@ -1,0 +1,20 @@
+#include "sdk/facade/ChannelLink.h"
+
+namespace Vemlo {
+namespace {
+
+class BareChannel final : public BaseSdk {
+ public:
+  void OnCreate() override {}
+  void InitSdk(Action /*success*/, Action /*fail*/) override {}
+};
+
+}  // namespace
+
+BaseSdk& ChannelLink::ChannelOrBase() {
+  if (sdk) return *sdk;
+  if (!base) base = std::make_unique<BareChannel>();
+  return *base;
+}
+
+}  // namespace Vemlo
