@@ -72,7 +72,9 @@ class RecordingChannel : public Vemlo::VemloTestSdk {
 
   // The channel
 
-  void Track(const std::string& name, const Vemlo::KVItems& items, Vemlo::EventLevel level) override { events.push_back({name, items, level}); }
+  void Track(const std::string& name, const Vemlo::KVItems& items, Vemlo::EventLevel level) override {
+    events.push_back({name, items, level});
+  }
   void TrackUserProperty(const Vemlo::KVItems& items) override { userProperties.push_back(items); }
 
   bool HasVideo() override { return video != Video::NotReady; }

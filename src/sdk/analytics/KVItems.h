@@ -4,7 +4,19 @@
 
 namespace Vemlo {
 
-enum class EventLevel { Level_0, Level_1, Level_2, Level_3, Level_4, Level_5, Level_6, Level_7, Level_8, Level_9, Level_10 };
+enum class EventLevel {
+  Level_0,
+  Level_1,
+  Level_2,
+  Level_3,
+  Level_4,
+  Level_5,
+  Level_6,
+  Level_7,
+  Level_8,
+  Level_9,
+  Level_10
+};
 
 enum class SpecialEventName { ShareAction = 1, TutorialFinish, GameReady, ClickVideo };
 

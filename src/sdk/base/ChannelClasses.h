@@ -32,5 +32,6 @@ class ChannelClasses {
 }  // namespace Vemlo
 
 // In the channel's .cpp file: puts it in the build as "Vemlo.Type".
-#define VEMLO_CHANNEL(Type) \
-  static const bool registeredChannel##Type = ::Vemlo::ChannelClasses::Register("Vemlo." #Type, [] { return std::make_unique<Type>(); })
+#define VEMLO_CHANNEL(Type)                   \
+  static const bool registeredChannel##Type = \
+      ::Vemlo::ChannelClasses::Register("Vemlo." #Type, [] { return std::make_unique<Type>(); })

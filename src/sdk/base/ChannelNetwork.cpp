@@ -28,12 +28,14 @@ VemloHttpClient& ChannelNetwork::HttpClient() {
   return *httpClient;
 }
 
-void ChannelNetwork::HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail, const RequestHeaders& header, int timeOut) {
+void ChannelNetwork::HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail,
+                             const RequestHeaders& header, int timeOut) {
   DebugLog::Log(fmt::format("[BaseSdk] HttpGet url:{} header:{}", url, NamesOf(header)));
   HttpClient().Get(url, success, fail, header, timeOut);
 }
 
-void ChannelNetwork::HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success, Failure fail, const RequestHeaders& header, int timeOut) {
+void ChannelNetwork::HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success,
+                              Failure fail, const RequestHeaders& header, int timeOut) {
   DebugLog::Log(fmt::format("[BaseSdk] HttpPost url:{} data:{}  header:{}", url, data, NamesOf(header)));
   HttpClient().Post(url, data, success, fail, header, timeOut);
 }

@@ -13,8 +13,10 @@ class VemloHttpClient;
 class ChannelNetwork : public engine::Tracked {
  public:
   // A time-out is in seconds; 0 is none.
-  virtual void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail, const RequestHeaders& header, int timeOut);
-  virtual void HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success, Failure fail, const RequestHeaders& header, int timeOut);
+  virtual void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail,
+                       const RequestHeaders& header, int timeOut);
+  virtual void HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success,
+                        Failure fail, const RequestHeaders& header, int timeOut);
 
   virtual bool IsSeaApp();
   // Seconds since 1970 UTC.

@@ -17,9 +17,14 @@ class ChannelServices {
 
   virtual ChannelName GetChannelName() { return defaults::Result(__func__, ChannelName::Unknown); }
   // Succeeds with the user's id and name.
-  virtual void LoginGoogle(Answer<std::string, std::string> /*success*/, Action /*fail*/) { defaults::Nothing(__func__); }
+  virtual void LoginGoogle(Answer<std::string, std::string> /*success*/, Action /*fail*/) {
+    defaults::Nothing(__func__);
+  }
   virtual void Login(Action /*success*/, Action /*fail*/) { defaults::Nothing(__func__); }
-  virtual void TOVApi_User(const std::string& /*route*/, const engine::JsonValue& /*body*/, Answer<TOVApiResponse<>> /*response*/, Failure fail) { defaults::Fail(__func__, fail, defaults::noSupport); }
+  virtual void TOVApi_User(const std::string& /*route*/, const engine::JsonValue& /*body*/,
+                           Answer<TOVApiResponse<>> /*response*/, Failure fail) {
+    defaults::Fail(__func__, fail, defaults::noSupport);
+  }
 
   // Settings from afar
 
@@ -27,9 +32,13 @@ class ChannelServices {
     defaults::Note(__func__, "不支持！ 返回空");
     complete("");
   }
-  virtual void GetGameJson(const std::string& matchVersion, Answer<std::string> /*onDataReceived*/) { defaults::Nothing(__func__, matchVersion); }
+  virtual void GetGameJson(const std::string& matchVersion, Answer<std::string> /*onDataReceived*/) {
+    defaults::Nothing(__func__, matchVersion);
+  }
   virtual bool GetSpecialGameSwitch() { return defaults::No(__func__); }
-  virtual void GetFeatureWhitelist(Answer<std::vector<std::string>> /*success*/, Action fail) { defaults::Fail(__func__, fail); }
+  virtual void GetFeatureWhitelist(Answer<std::vector<std::string>> /*success*/, Action fail) {
+    defaults::Fail(__func__, fail);
+  }
 
   // Cloud saves and saved games
 
@@ -37,14 +46,25 @@ class ChannelServices {
     defaults::Note(__func__, "默认初始化成功！");
     success();
   }
-  virtual void CloudArchive_GetKeys(Answer<CloudArchiveGetKeysResult> /*success*/, Failure fail) { defaults::Fail(__func__, fail, defaults::noSupport); }
-  virtual void CloudArchive_GetData(const std::string& /*key*/, Answer<CloudArchiveGetDateResult> /*success*/, Failure fail) { defaults::Fail(__func__, fail, defaults::noSupport); }
-  virtual void CloudArchive_SetData(const std::string& key, int64_t version, const std::string& /*content*/) { defaults::Nothing(__func__, key, version); }
+  virtual void CloudArchive_GetKeys(Answer<CloudArchiveGetKeysResult> /*success*/, Failure fail) {
+    defaults::Fail(__func__, fail, defaults::noSupport);
+  }
+  virtual void CloudArchive_GetData(const std::string& /*key*/, Answer<CloudArchiveGetDateResult> /*success*/,
+                                    Failure fail) {
+    defaults::Fail(__func__, fail, defaults::noSupport);
+  }
+  virtual void CloudArchive_SetData(const std::string& key, int64_t version, const std::string& /*content*/) {
+    defaults::Nothing(__func__, key, version);
+  }
   virtual void CloudArchive_UploadSync() { defaults::Nothing(__func__); }
 
-  virtual void StartSnapshot(Answer<SnapshotPlayerInfo> /*success*/, Failure fail) { defaults::Fail(__func__, fail, ""); }
+  virtual void StartSnapshot(Answer<SnapshotPlayerInfo> /*success*/, Failure fail) {
+    defaults::Fail(__func__, fail, "");
+  }
   virtual void LoadSnapshot(Answer<std::string> /*success*/, Failure fail) { defaults::Fail(__func__, fail, ""); }
-  virtual void SaveSnapshot(const std::string& /*data*/, Action /*success*/, Failure fail) { defaults::Fail(__func__, fail, ""); }
+  virtual void SaveSnapshot(const std::string& /*data*/, Action /*success*/, Failure fail) {
+    defaults::Fail(__func__, fail, "");
+  }
 
   // The store: reviews, updates and asset packs
 
@@ -55,7 +75,9 @@ class ChannelServices {
   virtual void StartUpdateNewVersion() { defaults::Nothing(__func__); }
 
   // Reports a code and its data.
-  virtual void RequestAssetDelivery(const std::string& /*packName*/, Answer<std::string, std::string> action) { defaults::Fail(__func__, action, "", ""); }
+  virtual void RequestAssetDelivery(const std::string& /*packName*/, Answer<std::string, std::string> action) {
+    defaults::Fail(__func__, action, "", "");
+  }
   virtual std::string GetAssetPath(const std::string& /*packName*/) { return defaults::Result(__func__, ""); }
   virtual void RemovePack(const std::string& packName) { defaults::Nothing(__func__, packName); }
   virtual void CancelPack(const std::string& packName) { defaults::Nothing(__func__, packName); }
@@ -81,7 +103,9 @@ class ChannelServices {
 
   virtual bool IsEnterFromSidebar() { return defaults::No(__func__); }
   virtual bool IsSupportSidebar() { return defaults::No(__func__); }
-  virtual void NavigateToSidebar(Action /*success*/, Failure fail) { defaults::Fail(__func__, fail, defaults::notSupport); }
+  virtual void NavigateToSidebar(Action /*success*/, Failure fail) {
+    defaults::Fail(__func__, fail, defaults::notSupport);
+  }
 
   virtual bool IsRequirePushPermission() { return defaults::No(__func__); }
   virtual void OpenPush() { defaults::Nothing(__func__); }

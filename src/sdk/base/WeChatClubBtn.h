@@ -20,7 +20,8 @@ class SimpleWeChatClubBtn final : public IWeChatClubBtn {
   void Hide() override {}
   void Show() override {}
   void Destroy() override {}
-  void SetShareStyle(const std::string& /*title*/, const std::string& /*imageUrl*/, const std::string& /*imageUrlId*/) {}
+  void SetShareStyle(const std::string& /*title*/, const std::string& /*imageUrl*/, const std::string& /*imageUrlId*/) {
+  }
 };
 
 }  // namespace Vemlo

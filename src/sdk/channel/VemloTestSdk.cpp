@@ -41,12 +41,14 @@ bool VemloTestSdk::CanShareRecord() {
   return true;
 }
 
-void VemloTestSdk::ShareRecord(Action success, Failure /*fail*/, Action /*cancel*/, const std::string& /*title*/, const std::vector<std::string>& /*topics*/) {
+void VemloTestSdk::ShareRecord(Action success, Failure /*fail*/, Action /*cancel*/, const std::string& /*title*/,
+                               const std::vector<std::string>& /*topics*/) {
   Info("[VemloTestSdk] ShareRecord 分享成功!");
   success();
 }
 
-void VemloTestSdk::ShareApp(const std::string& /*title*/, const std::string& /*imageUrl*/, const std::string& /*imageUrlId*/, Action result) {
+void VemloTestSdk::ShareApp(const std::string& /*title*/, const std::string& /*imageUrl*/,
+                            const std::string& /*imageUrlId*/, Action result) {
   Info("[VemloTestSdk] ShareApp 分享成功!");
   result();
 }

@@ -17,8 +17,10 @@ class VemloTestSdk : public BaseSdk {
   void ShowVideo(const std::string& sceneName, Action success, Action fail) override;
 
   bool CanShareRecord() override;
-  void ShareRecord(Action success, Failure fail, Action cancel, const std::string& title, const std::vector<std::string>& topics) override;
-  void ShareApp(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId, Action result) override;
+  void ShareRecord(Action success, Failure fail, Action cancel, const std::string& title,
+                   const std::vector<std::string>& topics) override;
+  void ShareApp(const std::string& title, const std::string& imageUrl, const std::string& imageUrlId,
+                Action result) override;
 };
 
 }  // namespace Vemlo

@@ -4,7 +4,17 @@
 
 namespace Vemlo {
 
-enum class PivotType { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight };
+enum class PivotType {
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 
 enum class CallBackCode { IntersOnClose };
 
@@ -17,7 +27,9 @@ class FacadeAds : protected virtual ChannelLink {
   void ShowVideo(const std::string& sceneName, Action success, Action fail);
   bool GetRewardIntersFlag() { return ChannelOrBase().HasRewardInters(); }
   bool HasRewardInters() { return ChannelOrBase().HasRewardInters(); }
-  void ShowRewardInters(const std::string& sceneName, Action success, Action fail) { ChannelOrBase().ShowRewardInters(sceneName, success, fail); }
+  void ShowRewardInters(const std::string& sceneName, Action success, Action fail) {
+    ChannelOrBase().ShowRewardInters(sceneName, success, fail);
+  }
 
   bool GetIntersFlag() { return Forward(&BaseSdk::HasInters); }
   void ShowInters(const std::string& sceneName, Action onClose);
@@ -53,7 +65,9 @@ class FacadeAds : protected virtual ChannelLink {
   void ShowCustomAd(int type, float x, float y) { Forward(&BaseSdk::ShowCustomAd, type, x, y); }
   void HideCustomAd(int type) { Forward(&BaseSdk::HideCustomAd, type); }
   void ShowCustomAdPos(const std::string& sceneId, PivotType pivot, float x, float y);
-  void ShowCustomAdPos(const std::string& sceneId, float pivotX, float pivotY, float x, float y) { Forward(&BaseSdk::ShowCustomAdPos, sceneId, pivotX, pivotY, x, y); }
+  void ShowCustomAdPos(const std::string& sceneId, float pivotX, float pivotY, float x, float y) {
+    Forward(&BaseSdk::ShowCustomAdPos, sceneId, pivotX, pivotY, x, y);
+  }
   void HideCustomAdPos(const std::string& sceneId) { Forward(&BaseSdk::HideCustomAdPos, sceneId); }
 
   bool GetTemplateAdFlag() { return Forward(&BaseSdk::GetTemplateAdFlag); }
@@ -61,11 +75,15 @@ class FacadeAds : protected virtual ChannelLink {
   void HideTemplateAd() { Forward(&BaseSdk::HideTemplateAd); }
 
   bool GetNativeIconFlag() { return Forward(&BaseSdk::GetNativeIconFlag); }
-  void ShowNativeIcon(const std::string& scene, float spx, float spy) { Forward(&BaseSdk::ShowNativeIcon, scene, spx, spy); }
+  void ShowNativeIcon(const std::string& scene, float spx, float spy) {
+    Forward(&BaseSdk::ShowNativeIcon, scene, spx, spy);
+  }
   void HideNativeIcon() { Forward(&BaseSdk::HideNativeIcon); }
 
   bool GetNativeIcon2Flag() { return Forward(&BaseSdk::GetNativeIcon2Flag); }
-  void ShowNativeIcon2(const std::string& scene, float spx, float spy) { Forward(&BaseSdk::ShowNativeIcon2, scene, spx, spy); }
+  void ShowNativeIcon2(const std::string& scene, float spx, float spy) {
+    Forward(&BaseSdk::ShowNativeIcon2, scene, spx, spy);
+  }
   void HideNativeIcon2() { Forward(&BaseSdk::HideNativeIcon2); }
 
   bool GetBlockFlag() { return Forward(&BaseSdk::GetBlockFlag); }
@@ -77,21 +95,32 @@ class FacadeAds : protected virtual ChannelLink {
   void HideNavigateBoxBanner() { Forward(&BaseSdk::HideNavigateBoxBanner); }
 
   bool GetPatchAdFlag() { return Forward(&BaseSdk::GetPatchAdFlag); }
-  void ShowPatchAd(const std::string& scene, PatchAdType type, float xNormalize, float yNormalize, float widthNormalize, float heightNormalize) { Forward(&BaseSdk::ShowPatchAd, scene, type, xNormalize, yNormalize, widthNormalize, heightNormalize); }
+  void ShowPatchAd(const std::string& scene, PatchAdType type, float xNormalize, float yNormalize, float widthNormalize,
+                   float heightNormalize) {
+    Forward(&BaseSdk::ShowPatchAd, scene, type, xNormalize, yNormalize, widthNormalize, heightNormalize);
+  }
   void HidePatchAd() { Forward(&BaseSdk::HidePatchAd); }
 
   void SetADLoadingState(bool isOn) { Forward(&BaseSdk::SetADLoadingState, isOn); }
 
   // Other games
 
-  std::vector<CrossInfo> GetCrossList(const std::string& type, int count) { return ChannelOrBase().GetCrossList(type, count); }
-  void CrossAction(CrossActionType action, const CrossInfo& crossInfo, const std::string& sceneId) { ChannelOrBase().CrossAction(action, crossInfo, sceneId); }
+  std::vector<CrossInfo> GetCrossList(const std::string& type, int count) {
+    return ChannelOrBase().GetCrossList(type, count);
+  }
+  void CrossAction(CrossActionType action, const CrossInfo& crossInfo, const std::string& sceneId) {
+    ChannelOrBase().CrossAction(action, crossInfo, sceneId);
+  }
   std::string GetCrossRewardMessage(const std::string& key) { return ChannelOrBase().GetCrossRewardMessage(key); }
 
   bool HasMoreGame() { return Forward(&BaseSdk::HasMoreGame); }
   void OpenMoreGame() { Forward(&BaseSdk::OpenMoreGame); }
-  void MPush_ReqItems(const std::string& planId, int count, Answer<MPushReqItemsData> success, Failure fail) { Forward(&BaseSdk::MPush_ReqItems, planId, count, success, fail); }
-  void MPush_ClickItem(const MPushContent& content, Action success, Failure fail) { Forward(&BaseSdk::MPush_ClickItem, content, success, fail); }
+  void MPush_ReqItems(const std::string& planId, int count, Answer<MPushReqItemsData> success, Failure fail) {
+    Forward(&BaseSdk::MPush_ReqItems, planId, count, success, fail);
+  }
+  void MPush_ClickItem(const MPushContent& content, Action success, Failure fail) {
+    Forward(&BaseSdk::MPush_ClickItem, content, success, fail);
+  }
 
  private:
   // Of the latest requests. They stay until the next.

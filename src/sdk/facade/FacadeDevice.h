@@ -23,7 +23,9 @@ class FacadeDevice : protected virtual ChannelLink {
   engine::Vec2 GetMiniGameScreenSize() { return ChannelOrBase().GetMiniGameScreenSize(); }
   engine::Rect GetSafeArea() { return ChannelOrBase().GetSafeArea(); }
 
-  std::vector<std::string> GetAndroidAssetsFiles(const std::string& dir) { return ChannelOrBase().GetAndroidAssetsFiles(dir); }
+  std::vector<std::string> GetAndroidAssetsFiles(const std::string& dir) {
+    return ChannelOrBase().GetAndroidAssetsFiles(dir);
+  }
   std::vector<std::string> GetAAAndroidBundleFiles() { return ChannelOrBase().GetAAAndroidBundleFiles(); }
 
   void OpenWifiSettings() { ChannelOrBase().OpenWifiSettings(); }
@@ -33,7 +35,9 @@ class FacadeDevice : protected virtual ChannelLink {
   void PlayMiniGameBgm(const std::string& url) { Forward(&BaseSdk::PlayMiniGameBgm, url); }
   void StopMiniGameBgm() { Forward(&BaseSdk::StopMiniGameBgm); }
 
-  int ShowToast(const std::string& text, bool blocksRaycasts, float duration) { return ChannelOrBase().ShowToast(text, blocksRaycasts, duration); }
+  int ShowToast(const std::string& text, bool blocksRaycasts, float duration) {
+    return ChannelOrBase().ShowToast(text, blocksRaycasts, duration);
+  }
 
   bool IsSupportExitRetention() { return Forward(&BaseSdk::IsSupportExitRetention); }
   void PopUpExitRetention() { Forward(&BaseSdk::PopUpExitRetention); }
@@ -45,8 +49,14 @@ class FacadeDevice : protected virtual ChannelLink {
 
   // The web
 
-  void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail, const RequestHeaders& header = {}, int timeOut = 0) { ChannelOrBase().HttpGet(url, success, fail, header, timeOut); }
-  void HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success, Failure fail, const RequestHeaders& header = {}, int timeOut = 0) { ChannelOrBase().HttpPost(url, data, success, fail, header, timeOut); }
+  void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail,
+               const RequestHeaders& header = {}, int timeOut = 0) {
+    ChannelOrBase().HttpGet(url, success, fail, header, timeOut);
+  }
+  void HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success, Failure fail,
+                const RequestHeaders& header = {}, int timeOut = 0) {
+    ChannelOrBase().HttpPost(url, data, success, fail, header, timeOut);
+  }
   bool IsSeaApp() { return ChannelOrBase().IsSeaApp(); }
   void GetNTP(Answer<int64_t> success, Failure fail) { ChannelOrBase().GetNTP(success, fail); }
   void GetIp(Answer<std::string> success, Failure fail) { ChannelOrBase().GetIp(success, fail); }

@@ -19,7 +19,8 @@ bool FacadeSaves::UseLocalHostCloudArchiveServer() {
 
 void FacadeSaves::StartLocalServerIfUsed() {
   if (!UseLocalHostCloudArchiveServer()) return;
-  DebugLog::Log(fmt::format("[VemloSdk] 渠道：{} 不支持云存档功能改用本地云存档服务器", engine::EnumName(AppConfig::CHANNEL())));
+  DebugLog::Log(
+      fmt::format("[VemloSdk] 渠道：{} 不支持云存档功能改用本地云存档服务器", engine::EnumName(AppConfig::CHANNEL())));
   LocalServer().StartServer(autoSyncSeconds);
 }
 
@@ -33,7 +34,8 @@ void FacadeSaves::CloudArchive_GetKeys(Answer<CloudArchiveGetKeysResult> success
   Forward(&BaseSdk::CloudArchive_GetKeys, success, fail);
 }
 
-void FacadeSaves::CloudArchive_GetData(const std::string& key, Answer<CloudArchiveGetDateResult> success, Failure fail) {
+void FacadeSaves::CloudArchive_GetData(const std::string& key, Answer<CloudArchiveGetDateResult> success,
+                                       Failure fail) {
   if (UseLocalHostCloudArchiveServer()) return LocalServer().GetData(key, success, fail);
   Forward(&BaseSdk::CloudArchive_GetData, key, success, fail);
 }

@@ -21,7 +21,9 @@ class FacadeSaves : protected virtual ChannelLink {
 
   void StartSnapshot(Answer<SnapshotPlayerInfo> success, Failure fail) { ChannelOrBase().StartSnapshot(success, fail); }
   void LoadSnapshot(Answer<std::string> success, Failure fail) { ChannelOrBase().LoadSnapshot(success, fail); }
-  void SaveSnapshot(const std::string& data, Action success, Failure fail) { ChannelOrBase().SaveSnapshot(data, success, fail); }
+  void SaveSnapshot(const std::string& data, Action success, Failure fail) {
+    ChannelOrBase().SaveSnapshot(data, success, fail);
+  }
 
  protected:
   static void StartLocalServerIfUsed();

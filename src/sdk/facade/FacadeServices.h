@@ -11,15 +11,24 @@ class FacadeServices : protected virtual ChannelLink {
 
   void InitSdk(Action success, Action fail) { Forward(&BaseSdk::InitSdk, success, fail); }
   ChannelName GetChannelName() { return ChannelOrBase().GetChannelName(); }
-  void LoginGoogle(Answer<std::string, std::string> success, Action fail) { Forward(&BaseSdk::LoginGoogle, success, fail); }
+  void LoginGoogle(Answer<std::string, std::string> success, Action fail) {
+    Forward(&BaseSdk::LoginGoogle, success, fail);
+  }
   void Login(Action success, Action fail) { Forward(&BaseSdk::Login, success, fail); }
-  void TOVApi_User(const std::string& route, const engine::JsonValue& body, Answer<TOVApiResponse<>> response, Failure fail) { Forward(&BaseSdk::TOVApi_User, route, body, response, fail); }
+  void TOVApi_User(const std::string& route, const engine::JsonValue& body, Answer<TOVApiResponse<>> response,
+                   Failure fail) {
+    Forward(&BaseSdk::TOVApi_User, route, body, response, fail);
+  }
 
   // Settings from afar
 
-  void GetGameJson(const std::string& matchVersion, Answer<std::string> onDataReceived) { ChannelOrBase().GetGameJson(matchVersion, onDataReceived); }
+  void GetGameJson(const std::string& matchVersion, Answer<std::string> onDataReceived) {
+    ChannelOrBase().GetGameJson(matchVersion, onDataReceived);
+  }
   bool GetSpecialGameSwitch() { return Forward(&BaseSdk::GetSpecialGameSwitch); }
-  void GetFeatureWhitelist(Answer<std::vector<std::string>> success, Action fail) { ChannelOrBase().GetFeatureWhitelist(success, fail); }
+  void GetFeatureWhitelist(Answer<std::vector<std::string>> success, Action fail) {
+    ChannelOrBase().GetFeatureWhitelist(success, fail);
+  }
 
   // The store: reviews, updates and asset packs
 
@@ -29,7 +38,9 @@ class FacadeServices : protected virtual ChannelLink {
   bool IsAvailableNewVersion() { return ChannelOrBase().IsAvailableNewVersion(); }
   void StartUpdateNewVersion() { ChannelOrBase().StartUpdateNewVersion(); }
 
-  void RequestAssetDelivery(const std::string& packName, Answer<std::string, std::string> action) { ChannelOrBase().RequestAssetDelivery(packName, action); }
+  void RequestAssetDelivery(const std::string& packName, Answer<std::string, std::string> action) {
+    ChannelOrBase().RequestAssetDelivery(packName, action);
+  }
   std::string GetAssetPath(const std::string& packName) { return ChannelOrBase().GetAssetPath(packName); }
   void RemovePack(const std::string& packName) { ChannelOrBase().RemovePack(packName); }
   void CancelPack(const std::string& packName) { ChannelOrBase().CancelPack(packName); }
@@ -38,7 +49,9 @@ class FacadeServices : protected virtual ChannelLink {
 
   bool HasGameCounsel() { return Forward(&BaseSdk::HasGameCounsel); }
   bool HasCustomerServiceConversation() { return Forward(&BaseSdk::HasCustomerServiceConversation); }
-  void OpenCustomerServiceConversation(Action success, Action fail) { ChannelOrBase().OpenCustomerServiceConversation(success, fail); }
+  void OpenCustomerServiceConversation(Action success, Action fail) {
+    ChannelOrBase().OpenCustomerServiceConversation(success, fail);
+  }
   bool HasCustomerService() { return Forward(&BaseSdk::HasCustomerService); }
   void OpenCustomerService(Action success, Action fail) { ChannelOrBase().OpenCustomerService(success, fail); }
 

@@ -4,7 +4,8 @@
 
 namespace Vemlo {
 
-std::unique_ptr<IWeChatClubBtn> FacadeSocial::CreateWeChatClubButton(int left, int top, int width, int height, const std::string& imageUrl) {
+std::unique_ptr<IWeChatClubBtn> FacadeSocial::CreateWeChatClubButton(int left, int top, int width, int height,
+                                                                     const std::string& imageUrl) {
   if (auto button = Forward(&BaseSdk::CreateWeChatClubButton, left, top, width, height, imageUrl)) return button;
   return std::make_unique<SimpleWeChatClubBtn>();
 }

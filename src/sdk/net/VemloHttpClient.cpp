@@ -30,7 +30,8 @@ void VemloHttpClient::Get(std::string url, Answer<HttpGetSuccessResult> success,
 
 void VemloHttpClient::Post(std::string url, std::string postData, Answer<HttpPostSuccessResult> success, Failure fail,
                            RequestHeaders header, int timeOut) {
-  StartRoutine(Send<HttpPostSuccessResult>({std::move(url), std::move(postData), std::move(header)}, timeOut, success, fail));
+  StartRoutine(
+      Send<HttpPostSuccessResult>({std::move(url), std::move(postData), std::move(header)}, timeOut, success, fail));
 }
 
 }  // namespace Vemlo

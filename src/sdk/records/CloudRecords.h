@@ -6,26 +6,20 @@
 namespace Vemlo {
 
 struct ArchiveKeyInfo {
-  void Describe(engine::JsonFields& json) {
-    json("key", key)("version", version);
-  }
+  void Describe(engine::JsonFields& json) { json("key", key)("version", version); }
 
   std::string key;
   int64_t version = 0;
 };
 
 struct CloudArchiveGetKeysResult {
-  void Describe(engine::JsonFields& json) {
-    json("KeyVersion", KeyVersion);
-  }
+  void Describe(engine::JsonFields& json) { json("KeyVersion", KeyVersion); }
 
   std::vector<ArchiveKeyInfo> KeyVersion;
 };
 
 struct CloudArchiveGetDateResult {
-  void Describe(engine::JsonFields& json) {
-    json("Key", Key)("Version", Version)("Content", Content);
-  }
+  void Describe(engine::JsonFields& json) { json("Key", Key)("Version", Version)("Content", Content); }
 
   std::string Key;
   int64_t Version = 0;
@@ -34,9 +28,7 @@ struct CloudArchiveGetDateResult {
 
 // The player of the saved-games login.
 struct SnapshotPlayerInfo {
-  void Describe(engine::JsonFields& json) {
-    json("playerId", playerId)("playerName", playerName);
-  }
+  void Describe(engine::JsonFields& json) { json("playerId", playerId)("playerName", playerName); }
 
   std::string playerId;
   std::string playerName;
@@ -46,13 +38,11 @@ struct SnapshotPlayerInfo {
 
 struct TOVArchiveKeyData {
   void Set(int64_t newVersion, std::string newContent) {
- version = newVersion;
- content = std::move(newContent);
- }
-  TOVArchiveKeyData Clone() const { return *this; }
-  void Describe(engine::JsonFields& json) {
-    json("key", key)("version", version)("content", content);
+    version = newVersion;
+    content = std::move(newContent);
   }
+  TOVArchiveKeyData Clone() const { return *this; }
+  void Describe(engine::JsonFields& json) { json("key", key)("version", version)("content", content); }
 
   std::string key;
   int64_t version = 0;
@@ -60,9 +50,7 @@ struct TOVArchiveKeyData {
 };
 
 struct TOVArchiveReq64KData {
-  void Describe(engine::JsonFields& json) {
-    json("version", version)("key", key)("content", content);
-  }
+  void Describe(engine::JsonFields& json) { json("version", version)("key", key)("content", content); }
 
   int64_t version = 0;
   std::string key;
@@ -70,9 +58,7 @@ struct TOVArchiveReq64KData {
 };
 
 struct TOVArchiveReqAllKeyData {
-  void Describe(engine::JsonFields& json) {
-    json("keys", keys)("count", count);
-  }
+  void Describe(engine::JsonFields& json) { json("keys", keys)("count", count); }
 
   std::vector<ArchiveKeyInfo> keys;
   int count = 0;

@@ -8,18 +8,14 @@ namespace Vemlo {
 enum class H5AudioActionType { Play = 1, Stop, Pause, Seek, SetVolume, SetLoop };
 
 struct H5AudioActionData {
-  void Describe(engine::JsonFields& json) {
-    json("ActionType", ActionType)("Param", Param);
-  }
+  void Describe(engine::JsonFields& json) { json("ActionType", ActionType)("Param", Param); }
 
   H5AudioActionType ActionType{};
   engine::JsonValue Param;
 };
 
 struct H5AudioPrepareData {
-  void Describe(engine::JsonFields& json) {
-    json("url", url)("isLong", isLong);
-  }
+  void Describe(engine::JsonFields& json) { json("url", url)("isLong", isLong); }
 
   std::string url;
   bool isLong = false;

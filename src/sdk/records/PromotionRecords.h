@@ -22,9 +22,7 @@ struct CrossInfo {
 };
 
 struct MPushContent {
-  void Describe(engine::JsonFields& json) {
-    json("name", name)("icon", icon)("content_id", content_id);
-  }
+  void Describe(engine::JsonFields& json) { json("name", name)("icon", icon)("content_id", content_id); }
 
   std::string name;
   std::string icon;
@@ -32,9 +30,7 @@ struct MPushContent {
 };
 
 struct MPushReqItemsData {
-  void Describe(engine::JsonFields& json) {
-    json("contents", contents);
-  }
+  void Describe(engine::JsonFields& json) { json("contents", contents); }
 
   std::vector<MPushContent> contents;
 };

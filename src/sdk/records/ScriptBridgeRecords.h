@@ -8,9 +8,7 @@
 namespace Vemlo {
 
 struct HttpGetRspSuccessResult {
-  void Describe(engine::JsonFields& json) {
-    json("data", data)("header", header)("statusCode", statusCode);
-  }
+  void Describe(engine::JsonFields& json) { json("data", data)("header", header)("statusCode", statusCode); }
 
   std::string data;
   ResponseHeaders header;
@@ -18,9 +16,7 @@ struct HttpGetRspSuccessResult {
 };
 
 struct HttpGetRspErrResult {
-  void Describe(engine::JsonFields& json) {
-    json("errMsg", errMsg)("errno", errorNumber);
-  }
+  void Describe(engine::JsonFields& json) { json("errMsg", errMsg)("errno", errorNumber); }
 
   std::string errMsg;
   int64_t errorNumber = 0;
@@ -53,9 +49,7 @@ struct HttpPostRsp {
 using GetCloudArchiveDataRspData = TOVArchiveKeyData;
 
 struct GetCloudArchiveDataRsp {
-  void Describe(engine::JsonFields& json) {
-    json("success", success)("err", err)("data", data);
-  }
+  void Describe(engine::JsonFields& json) { json("success", success)("err", err)("data", data); }
 
   bool success = false;
   std::string err;
@@ -63,9 +57,7 @@ struct GetCloudArchiveDataRsp {
 };
 
 struct GetCloudArchiveKeysRsp {
-  void Describe(engine::JsonFields& json) {
-    json("success", success)("err", err)("keys", keys);
-  }
+  void Describe(engine::JsonFields& json) { json("success", success)("err", err)("keys", keys); }
 
   bool success = false;
   std::string err;
@@ -73,9 +65,7 @@ struct GetCloudArchiveKeysRsp {
 };
 
 struct MPushReqItemsRsp {
-  void Describe(engine::JsonFields& json) {
-    json("success", success)("result", result)("err", err);
-  }
+  void Describe(engine::JsonFields& json) { json("success", success)("result", result)("err", err); }
 
   bool success = false;
   std::optional<MPushReqItemsData> result;
@@ -83,9 +73,7 @@ struct MPushReqItemsRsp {
 };
 
 struct MPushClickItemRsp {
-  void Describe(engine::JsonFields& json) {
-    json("success", success)("err", err);
-  }
+  void Describe(engine::JsonFields& json) { json("success", success)("err", err); }
 
   bool success = false;
   std::string err;

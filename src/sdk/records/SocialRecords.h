@@ -20,9 +20,7 @@ struct RankData {
 struct RankingInfo : RankData {};
 
 struct RankResponseInfo {
-  void Describe(engine::JsonFields& json) {
-    json("userId", userId)("score", score)("rankId", rankId)("extra", extra);
-  }
+  void Describe(engine::JsonFields& json) { json("userId", userId)("score", score)("rankId", rankId)("extra", extra); }
 
   std::string userId;
   std::string score;
@@ -69,18 +67,14 @@ struct ImRankListInfo {
 };
 
 struct GameClubDataByType {
-  void Describe(engine::JsonFields& json) {
-    json("dataType", dataType)("value", value);
-  }
+  void Describe(engine::JsonFields& json) { json("dataType", dataType)("value", value); }
 
   int64_t dataType = 0;
   int64_t value = 0;
 };
 
 struct ShareTaskDetailInfo {
-  void Describe(engine::JsonFields& json) {
-    json("uid", uid)("ext", ext);
-  }
+  void Describe(engine::JsonFields& json) { json("uid", uid)("ext", ext); }
 
   std::string uid;
   std::string ext;
@@ -89,9 +83,7 @@ struct ShareTaskDetailInfo {
 struct ShareAppSuccessResult {
   // Empty when there is none.
   std::string GetVideoId() const;
-  void Describe(engine::JsonFields& json) {
-    json("Data", Data);
-  }
+  void Describe(engine::JsonFields& json) { json("Data", Data); }
 
   VemloJsonObject Data;
 };
@@ -116,9 +108,7 @@ struct VideoRankItem {
 
 struct VideoRankRsp {
   const std::vector<VideoRankItem>& GetRankData() const { return data; }
-  void Describe(engine::JsonFields& json) {
-    json("code", code)("codeMsg", codeMsg)("data", data);
-  }
+  void Describe(engine::JsonFields& json) { json("code", code)("codeMsg", codeMsg)("data", data); }
 
   int code = 0;
   std::string codeMsg;
