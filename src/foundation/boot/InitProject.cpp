@@ -15,10 +15,14 @@ namespace {
 
 // The managers, by the names that ENGINE_COMPONENT gave them. They are created in this order, and load in it.
 constexpr std::string_view managerTypes[] = {
-    "LoadManagerDateAsync", "CoroutineController", "ResourcesManager", "LocalizationManager",
-    "AudioManager", "TimeManager", "TutorialManager", "BoxManager",
-    "GoodsDeliveryManager", "ProfitActivityController", "RemoteController", "GameManager",
-    "CineController", "ActivityMgr", "GamePushCtrl", "UIManager",
+    "LoadManagerDateAsync", "CoroutineController",
+    "ResourcesManager",     "LocalizationManager",
+    "AudioManager",         "TimeManager",
+    "TutorialManager",      "BoxManager",
+    "GoodsDeliveryManager", "ProfitActivityController",
+    "RemoteController",     "GameManager",
+    "CineController",       "ActivityMgr",
+    "GamePushCtrl",         "UIManager",
 };
 
 constexpr int bootFrameRate = 60;
@@ -87,13 +91,10 @@ void InitProject::GameInitialization() {
   EnterGameScene();
 }
 
-void InitProject::UICanvasInitialization() {
-  AudioManager::Instance()->InitAudioManager();
-}
+void InitProject::UICanvasInitialization() { AudioManager::Instance()->InitAudioManager(); }
 
 void InitProject::EnterGameScene() {
   ApplySavedFrameRate(platformFrameRate);
-  SceneController::Instance().LoadSceneAsync(EnumName(SceneName), [] {
-    AudioManager::Instance()->PlayMusic(shopMusic);
-  });
+  SceneController::Instance().LoadSceneAsync(EnumName(SceneName),
+                                             [] { AudioManager::Instance()->PlayMusic(shopMusic); });
 }

@@ -44,4 +44,6 @@ float GameManager::AverageFps() const {
   return _totalFrameTime > 0 ? static_cast<float>(windowFrames / _totalFrameTime) : std::numeric_limits<float>::max();
 }
 
-std::string GameManager::UI_Show_Info::ToString() const { return Format("在{0}时，显示了{1}", showTime, EnumName(uiID)); }
+std::string GameManager::UI_Show_Info::ToString() const {
+  return Format("在{0}时，显示了{1}", showTime, EnumName(uiID));
+}
