@@ -13,19 +13,19 @@ namespace engine {
 
 // What a routine can co_await, besides another Routine and anything with `bool IsDone()` (a started routine, a tween,
 // a scene load). All but EndOfFrame last at least until the next frame.
-struct Wait {
+struct RoutineWait {
   bool atEndOfFrame = false;
   double gameTime = 0;
   double realTime = 0;
   std::function<bool()> condition;
 };
 
-inline Wait NextFrame() { return {}; }
-inline Wait EndOfFrame() { return {.atEndOfFrame = true}; }
-Wait Seconds(double seconds);
-Wait RealSeconds(double seconds);
-inline Wait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
-inline Wait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
+inline RoutineWait NextFrame() { return {}; }
+inline RoutineWait EndOfFrame() { return {.atEndOfFrame = true}; }
+RoutineWait Seconds(double seconds);
+RoutineWait RealSeconds(double seconds);
+inline RoutineWait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
+inline RoutineWait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
 
 // A function that runs over several frames. It does nothing until a component starts it or another routine awaits it;
 // an error in an awaited routine is thrown at the co_await.
@@ -53,7 +53,7 @@ class [[nodiscard]] Routine {
         if (promise.error) std::rethrow_exception(std::exchange(promise.error, nullptr));
       }
     };
-    Suspension await_transform(Wait next) {
+    Suspension await_transform(RoutineWait next) {
       wait = std::move(next);
       return {{}, *this};
     }
@@ -72,7 +72,7 @@ class [[nodiscard]] Routine {
       if constexpr (std::is_convertible_v<Argument*, const Tracked*>) subjects.push_back(TicketOf(&argument));
     }
 
-    Wait wait;
+    RoutineWait wait;
     std::coroutine_handle<promise_type> nested;  // Handed to the scheduler, which runs it.
     std::exception_ptr error;
     std::vector<Ticket> subjects;

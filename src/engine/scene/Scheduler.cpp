@@ -44,7 +44,7 @@ class RoutineRun {
 
  private:
   bool IsDue(bool atEndOfFrame) const {
-    const Wait& wait = stack.back().coroutine.promise().wait;
+    const RoutineWait& wait = stack.back().coroutine.promise().wait;
     if (wait.atEndOfFrame || atEndOfFrame) return wait.atEndOfFrame && atEndOfFrame;
     return time::FrameCount() > waitingSinceFrame && time::Now() >= wait.gameTime && time::RealNow() >= wait.realTime &&
            (!wait.condition || wait.condition());
@@ -80,8 +80,8 @@ class RoutineRun {
   bool stopped = false;
 };
 
-Wait Seconds(double seconds) { return {.gameTime = time::Now() + seconds}; }
-Wait RealSeconds(double seconds) { return {.realTime = time::RealNow() + seconds}; }
+RoutineWait Seconds(double seconds) { return {.gameTime = time::Now() + seconds}; }
+RoutineWait RealSeconds(double seconds) { return {.realTime = time::RealNow() + seconds}; }
 
 void RoutineHandle::Stop() const {
   if (const auto running = run.lock()) running->Stop();

@@ -6,6 +6,9 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/boot/SceneController.h"
 #include "foundation/config/GameDefine.h"
+#include "foundation/config/ResPath.h"
+#include "foundation/managers/ResourcesManager.h"
+#include "ui/framework/UIManager.h"
 
 using namespace engine;
 
@@ -91,7 +94,18 @@ void InitProject::GameInitialization() {
   EnterGameScene();
 }
 
-void InitProject::UICanvasInitialization() { AudioManager::Instance()->InitAudioManager(); }
+void InitProject::UICanvasInitialization() {
+  if (!_MainCanvas) {
+    try {
+      _MainCanvas = ResourcesManager::Instance()->LoadAsset(ResPath::UIPrefabs + "Main.UI.Canvas");
+      _MainCanvas->SetActive(false);
+    } catch (const Error&) {
+      return GameTool::LogError("初始化：全局Canvas加载失败（" + Object().Name() + "）");
+    }
+  }
+  AudioManager::Instance()->InitAudioManager();
+  UIManager::Instance()->InitUIManager(*_MainCanvas);
+}
 
 void InitProject::EnterGameScene() {
   ApplySavedFrameRate(platformFrameRate);

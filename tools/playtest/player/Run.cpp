@@ -70,7 +70,7 @@ void Step(int frames) {
   for (int i = 0; i < frames; ++i) RunFrame(current.frameSeconds);
 }
 
-void Wait(float seconds) { Step(std::max(1, RoundToInt(seconds / current.frameSeconds))); }
+int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / current.frameSeconds)); }
 
 bool WaitFor(const std::function<bool()>& condition, float mostSeconds) {
   for (const double deadline = time::RealNow() + mostSeconds; !condition(); Step()) {

@@ -36,7 +36,9 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
 void QuitGame();
 
 void Step(int frames = 1);
-void Wait(float seconds);
+// At least one.
+int FramesIn(float seconds);
+inline void Wait(float seconds) { Step(FramesIn(seconds)); }
 // Throws a Failure that names `what` when the time runs out.
 void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 30);
 // False when the time runs out.

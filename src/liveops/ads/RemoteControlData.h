@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class JsonFields;
+}
+
+// What the remote configuration can change without a new build. With no answer the game plays by these defaults.
+struct RemoteControlData {
+  void Describe(engine::JsonFields& json);
+
+  bool InterInTutorialStep(int step) const;
+
+  int is_show_price = 0;                               // Only reported.
+  std::string inter_show_level = "0@0,1,2,3,4,5,6,7";  // The day table: see AdDayTable.h.
+  int inter_show_cash_interval = 5;                    // Checkouts that pass before the checkout rule fires.
+  float inter_show_stop_timer = 30;                    // Idle seconds before an interstitial.
+  int packageBuyTime = 0;                              // Only reported.
+  int maximum_energy_usage_on_set_value = 6;           // The most that raising a price can cost.
+  int free_product_interval = 5;                       // Minutes between two free gift boxes.
+  int noads_interval = 2;                              // Interstitials between two offers to remove them.
+  int profit_active_day = 1;                           // The first game day of the profit contest.
+  int is_must_network = 0;                             // Only reported.
+  std::string extra_inter_guide;                       // Tutorial steps that an interstitial may follow: "3,7".
+  int frame_time_threshold = 1000;                     // Milliseconds from which a frame is reported.
+  int show_delay_time = 0;                             // Milliseconds added before a screen's interstitial.
+};

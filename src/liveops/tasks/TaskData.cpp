@@ -1,0 +1,65 @@
+#include "liveops/tasks/TaskData.h"
+
+#include "engine/assets/Asset.h"
+#include "foundation/player/DataManager.h"
+
+ENGINE_ASSET(TaskData);
+
+namespace {
+
+// Wide, so that a damaged level cannot overflow.
+using Count = int64_t;
+
+Count CalculateSalesTask(Count level) { return 5 * level; }
+Count CalculateTotalDayTimesTask(Count level) { return 6 * level + level / 3 * (level + 5); }
+Count CalculateTotalCashTimesTask(Count level) { return 2 * level * (10 * level + 20); }
+Count CalculateTotalBuyTimesTask(Count level) { return 2 * level * (9 * level + 8); }
+Count CalculateTotalOpenTimeTask(Count level) { return level * (level + 4) / 10 * 10 + 5; }
+Count CalculateTotalProfitTask(Count level) { return 300 * level * level; }
+Count CalculateTotalTrashTimesTask(Count level) { return 2 * ((17 * level + 16) * level / 2); }
+Count CalculateTotalCostMoneyTask(Count level) { return 14 * level * (8 * level - 8) + 200; }
+Count CalculateTotalCostEnergyTask(Count level) { return (2 * level - 2) * (level + 5) + 20; }
+
+// By functId.
+constexpr std::array goalFormulas = {
+    CalculateSalesTask,           CalculateTotalDayTimesTask,  CalculateTotalCashTimesTask,
+    CalculateTotalBuyTimesTask,   CalculateTotalOpenTimeTask,  CalculateTotalProfitTask,
+    CalculateTotalTrashTimesTask, CalculateTotalCostMoneyTask, CalculateTotalCostEnergyTask};
+
+constexpr int shopLevelFormula = 0;
+constexpr int shopLevelReward = 2;
+constexpr int highestLevel = 1'000'000;
+
+}  // namespace
+
+void Reward::Describe(engine::Fields& fields) {
+  fields("type", type);
+  fields("amount", amount);
+}
+
+void TaskData::Describe(engine::Fields& fields) {
+  fields("taskId", taskId);
+  fields("taskType", taskType);
+  fields("description", description);
+  fields("functId", functId);
+  fields("rewards", rewards);
+  fields("requiredCount", requiredCount);
+  fields("eventListenerType", eventListenerType);
+}
+
+bool TaskData::UpdateLevel() {
+  if (IsDaily()) return false;
+  ++level;
+  return true;
+}
+
+bool TaskData::CalculateGoal() {
+  if (functId < 0 || functId >= std::ssize(goalFormulas)) return false;
+  level = std::clamp(level, 1, highestLevel);
+  requiredCount = static_cast<int>(std::min<Count>(goalFormulas[functId](level), std::numeric_limits<int>::max()));
+  if (functId == shopLevelFormula) {
+    currentCount = DataManager::GetCurrentLevel();
+    rewards.at(0).amount = shopLevelReward;
+  }
+  return true;
+}

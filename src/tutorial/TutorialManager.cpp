@@ -1,0 +1,185 @@
+#include "tutorial/TutorialManager.h"
+
+#include "engine/text/Parse.h"
+#include "foundation/GameTool.h"
+#include "foundation/config/GameDefine.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/managers/CoroutineController.h"
+#include "foundation/managers/GameManager.h"
+#include "foundation/player/DataManager.h"
+#include "liveops/ads/RemoteController.h"
+#include "shopfloor/clock/TimeManager.h"
+#include "ui/framework/UIManager.h"
+
+using namespace engine;
+using enum E_TutorialState;
+
+ENGINE_COMPONENT(TutorialManager);
+
+namespace {
+
+constexpr std::string_view SAVE_DATA_KEYWORD = "TUTORIAL_STEP";
+constexpr std::string_view SAVE_HAS_GET_REWARD_DATA_KEYWORD = "GET_REWARD_TUTORIAL_STEP";
+constexpr std::string_view logTitle = "Tutorial Manager";
+constexpr int firstGame = -1;
+constexpr float pollSeconds = 0.5f;
+
+// Older saves hold the step as text: its number or its name.
+int ReadSavedStep() {
+  const std::string text = GameTool::GetString(SAVE_DATA_KEYWORD);
+  if (text.empty()) return GameTool::GetInt(SAVE_DATA_KEYWORD, firstGame);
+  if (const auto number = ParseInt(text)) {
+    GameTool::Log(logTitle, fmt::format("检测到旧版字符串存档，已转换为整数值：{}", *number));
+    return *number;
+  }
+  for (const EnumMember& member : EnumMembers<E_TutorialState>()) {
+    if (!EqualsIgnoringCase(member.name, text)) continue;
+    GameTool::Log(logTitle, fmt::format("检测到枚举名称存档，已转换为整数值：{}", member.value));
+    return member.value;
+  }
+  return firstGame;
+}
+
+// A step that cannot be taken up in the middle goes back to the one that leads into it.
+E_TutorialState ResumePoint(E_TutorialState saved) {
+  switch (saved) {
+    case Null: return 介绍游戏;
+    case 摆放货物到货架:
+    case 丢弃盒子: return 拿取盒子;
+    case 结账两次: return 引导使用收银台;
+    case 加入购物车:
+    case 完成商品结算: return 开始购买商品;
+    default: return saved;
+  }
+}
+
+// A quit right after the payment must not ask for the purchase again.
+bool IsReachedByPaying(E_TutorialState step) {
+  return step == 商品派送 || step == 进入货架购买页 || step == 进入商店拓展购买页 || step == 引导完成;
+}
+
+std::vector<int> LoadSaveHasGetRewardData() {
+  std::vector<int> steps;
+  for (const std::string& part : Split(GameTool::GetString(SAVE_HAS_GET_REWARD_DATA_KEYWORD), ',')) {
+    if (const auto step = ParseInt(part); step && *step >= 0) steps.push_back(*step);
+  }
+  return steps;
+}
+
+void SaveHasGetRewardData(const std::vector<int>& steps) {
+  GameTool::SetString(SAVE_HAS_GET_REWARD_DATA_KEYWORD, fmt::format("{}", fmt::join(steps, ",")));
+}
+
+}  // namespace
+
+Routine TutorialManager::LoadDataAsync() {
+  GameTool::Log(logTitle, "读取存档教程数据");
+  LoadData();
+  CoroutineController::Instance()->StartRoutine(TutorialProcess());
+  GameTool::LogDivider();
+  co_await NextFrame();
+}
+
+void TutorialManager::LoadData() {
+  if (const int number = ReadSavedStep(); number == firstGame) {
+    currentStep = 介绍游戏;
+    GameDefine::isFirstTimeGame = true;
+    GameTool::Log(logTitle, "第一次进入游戏, 开始教程");
+  } else {
+    const auto saved = std::clamp(static_cast<E_TutorialState>(number), Null, 引导完成);
+    GameTool::Log(logTitle, fmt::format("成功加载教程步骤：{}({})", EnumName(saved), static_cast<int>(saved)));
+    currentStep = ResumePoint(saved);
+    if (currentStep != saved) GameTool::LogWarning(logTitle, "检测到旧步骤，已修正为：" + EnumName(currentStep));
+  }
+  SaveData();
+  canGetNewBoxOfGoods = currentStep <= 移动控制;
+}
+
+void TutorialManager::SaveData() const { GameTool::SetInt(SAVE_DATA_KEYWORD, static_cast<int>(currentStep)); }
+
+void TutorialManager::SetTutorialStep(E_TutorialState step) {
+  const E_TutorialState left = currentStep;
+  TimeManager::Instance()->ReportWithDays("Guide", {{"step", static_cast<int>(left)}});
+  AddEnergyByTutorialState(left);
+  EventDispatcher::TriggerEvent(E_MessageType::OnTutorialStepCompleted, left);
+  if (RemoteController::Instance()->CheckInterPosEnable(static_cast<int>(left))) {
+    GameTool::SdkInter("tutorial_complete", E_ADPos::教程步骤);
+  }
+  currentStep = step;
+  if (IsReachedByPaying(step)) SaveData();
+  GameTool::Log("教程控制：Next步骤->" + EnumName(step));
+}
+
+void TutorialManager::Advance(E_TutorialState from, E_TutorialState to) {
+  if (CheckInWhatState(from)) SetTutorialStep(to);
+}
+
+int TutorialManager::CheckCanGetSanByState(E_TutorialState state) {
+  switch (state) {
+    case 摆放货物到货架:
+    case 丢弃盒子: return 3;
+    case 设置价格标签: return 4;
+    case 引导开店:
+    case 结账两次:
+    case 开始购买商品:
+    case 结账五次:
+    case 许可证: return 5;
+    case 购买新货架:
+    case 商店拓展: return 10;
+    default: return 0;
+  }
+}
+
+bool TutorialManager::AddEnergyByTutorialState(E_TutorialState state) {
+  std::vector<int> rewarded = LoadSaveHasGetRewardData();
+  if (std::ranges::count(rewarded, static_cast<int>(state)) > 0) return false;
+  const int energy = CheckCanGetSanByState(state);
+  if (energy < 1) return true;
+
+  rewarded.push_back(static_cast<int>(state));
+  SaveHasGetRewardData(rewarded);
+  DataManager::AddEnergy(energy, "tutorial_reward", false, "Tutorial state: " + EnumName(state));
+  return true;
+}
+
+Routine TutorialManager::TutorialProcess() {
+  onTutorialState = true;
+  co_await WaitForInitialization();
+  while (onTutorialState) {
+    try {
+      if (currentStepHandler.IsDone()) StartStepHandler();
+    } catch (const std::exception& error) {
+      GameTool::LogError(std::string("教程控制过程中发生错误: ") + error.what());
+      FinishTutorial();
+    }
+    if (onTutorialState) co_await Seconds(pollSeconds);
+  }
+  GameTool::LogWarning("教程控制：自此，引导已经全部完成");
+}
+
+Routine TutorialManager::WaitForInitialization() {
+  co_await Until([] { return GameManager::Instance()->OnTheGame(); });
+  co_await WaitForFindRoot();
+  co_await Seconds(1);
+}
+
+Routine TutorialManager::WaitForFindRoot() {
+  while (!(superMarketRoot = SceneObject::FindByName("Supermarket.Position"))) co_await Seconds(pollSeconds);
+}
+
+void TutorialManager::StartStepHandler() {
+  if (currentStep == 引导完成) FinishTutorial();
+}
+
+void TutorialManager::MoveNextTutorial() {
+  currentStepHandler = {};
+  UIManager::Instance()->HideSingleUI(E_UiId::Tutorial);
+  UIManager::Instance()->HideSingleUI(E_UiId::GuideMask);
+  SaveData();
+}
+
+void TutorialManager::FinishTutorial() {
+  currentStepHandler = {};
+  UIManager::Instance()->HideSingleUI(E_UiId::Tutorial);
+  onTutorialState = false;
+}

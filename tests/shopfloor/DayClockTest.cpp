@@ -1,0 +1,82 @@
+#include "engine/core/Time.h"
+#include "engine/store/Store.h"
+#include "foundation/events/EventDispatcher.h"
+#include "liveops/tasks/TaskDataMgr.h"
+#include "playtest/player/Run.h"
+#include "shopfloor/clock/TimeManager.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+using namespace engine;
+using namespace playtest;
+
+const int64_t tenInTheMorning = RunSettings().now;
+
+TimeManager& LoadClock(int64_t now = tenInTheMorning, const std::function<void()>& prepareSave = {}) {
+  StartGame({.dataFolder = test::TempFolder(), .now = now}, prepareSave);
+  return *TimeManager::Instance();
+}
+
+TEST(DayClock, ADayLastsAHundredAndFiftySecondsEvenLateInTheGame) {
+  TimeManager& clock = LoadClock(tenInTheMorning, [] { store::SetFloat("GameTime", 2000 * 600 + 225); });
+  int closings = 0;
+  EventDispatcher::AddListener(E_MessageType::OneTimeChange, [&](int state) { closings += state == 0; });
+  Wait(5);
+  EXPECT_EQ(clock.Hours(), "09,AM") << "it stands until the shop opens";
+
+  const double opened = time::Now();
+  clock.DayStart();
+  Wait(44);
+  EXPECT_EQ(clock.Hours(), "12,PM");
+  clock.SetPause(true);
+  Wait(10);
+  clock.SetPause(false);
+  WaitUntil(
+      "closing time", [&] { return clock.IsNight(); }, 200);
+  EXPECT_NEAR(time::Now() - opened, 160, 0.1);
+  Wait(5);
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(store::GetString("GameTimeState"), "False,True");
+
+  clock.NextDay();
+  EXPECT_EQ(store::GetFloat("GameTime"), 2001 * 600 + 225);
+  EXPECT_FALSE(clock.IsNight() || clock.IsDaylight());
+}
+
+TEST(DayClock, PlayDaysFollowTheCalendar) {
+  test::TempFolder();  // Made here, so that every run shares it.
+  const auto playDaysAt = [](int hoursLater) {
+    return InOwnProcess([=] { return LoadClock(tenInTheMorning + hoursLater * secondsPerHour).PlayDays(); })
+        .AsInteger();
+  };
+  EXPECT_EQ(playDaysAt(0), 0);
+  EXPECT_EQ(playDaysAt(13), 0);
+  EXPECT_EQ(playDaysAt(15), 1);
+  EXPECT_EQ(playDaysAt(24 * 9), 2);
+  EXPECT_EQ(playDaysAt(0), 2) << "a clock that was set back counts nothing";
+}
+
+TEST(DayClock, DailyTasksStartAgainAtFourInTheMorning) {
+  LoadClock(tenInTheMorning + 18 * secondsPerHour - 30);
+  EXPECT_THAT(TimeManager::GetTimeUntilLocalFourAM(), testing::StartsWith("00:00:2"));
+  TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::CashCounter, 3);
+  const TaskData& daily = *TaskDataMgr::GetTaskById(2);
+  Wait(20);
+  EXPECT_EQ(daily.currentCount, 3);
+  Wait(10);
+  EXPECT_EQ(daily.currentCount, 0);
+  EXPECT_EQ(TaskDataMgr::GetTaskById(102)->currentCount, 3) << "achievements go on";
+}
+
+TEST(DayClock, ADamagedStateStartsTheDayAfresh) {
+  const TimeManager& clock = LoadClock(tenInTheMorning, [] {
+    store::SetString("GameTime", "noon");
+    store::SetString("GameTimeState", "True");
+    store::SetString("LAST_ENTER_TIME", "yesterday");
+  });
+  EXPECT_EQ(clock.PassedGameTime(), 225);
+  EXPECT_FALSE(clock.IsDaylight());
+}
+
+}  // namespace
