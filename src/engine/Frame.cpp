@@ -14,6 +14,7 @@
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
+#include "engine/ui/draw/CanvasDrawing.h"
 #include "engine/ui/input/PointerRouter.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -52,7 +53,11 @@ void RunFrame(float realSeconds) {
   store::Commit();
 }
 
-void DrawFrame() { DrawWorld(); }
+void DrawFrame() {
+  DrawWorld();
+  DrawWorldCanvases();
+  DrawScreenCanvases();
+}
 
 void SetInBackground(bool inBackground) {
   World::Get().NotifyBackground(inBackground);

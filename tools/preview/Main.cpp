@@ -8,9 +8,13 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/FrameStatistics.h"
 #include "engine/render/Lighting.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Parse.h"
+#include "engine/text/StringTables.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/WorldCanvas.h"
 
 using namespace engine;
 
@@ -20,6 +24,7 @@ struct Request {
   std::filesystem::path file;
   std::string scene;
   std::string templates;
+  std::string language = "en";
   glm::ivec2 size{1280, 720};
   float seconds = 0.1f;
   std::string models;
@@ -32,7 +37,14 @@ void Stage(const Request& request) {
   if (!request.scene.empty()) scenes::Load(request.scene);
   RunFrame(0);
   if (request.templates.empty()) return;
-  for (const std::string& path : Split(request.templates, ',')) Instantiate(path).SetActive(true);
+  SceneObject& canvas = SceneObject::Create("Canvas");
+  canvas.AddComponent<RectTransform>();
+  canvas.AddComponent<Canvas>();
+  for (const std::string& path : Split(request.templates, ',')) {
+    const SceneObject& root = *assets::Load<Template>(path)->root;
+    const bool needsCanvas = root.GetRect() && !root.GetComponent<Canvas>() && !root.GetComponent<WorldCanvas>();
+    root.Instantiate(needsCanvas ? &canvas : nullptr).SetActive(true);
+  }
 }
 
 void ReportCost(int timedFrames) {
@@ -57,6 +69,7 @@ int main(int argc, char** argv) {
   options.Option("file", request.file, "The PNG file to write");
   options.Option("--scene", request.scene, "A scene to load");
   options.Option("--template", request.templates, "Templates to add, separated by commas");
+  options.Option("--language", request.language, "The code of the texts' language");
   options.Option("--model", request.models, "Models or folders of them, separated by commas, for a contact sheet");
   options.Option("--from", request.from, "Where to stand a camera");
   options.Option("--to", request.to, "What that camera looks at");
@@ -67,6 +80,7 @@ int main(int argc, char** argv) {
 
   return options.Run(argc, argv, [&] {
     random::Seed(1);
+    strings::SelectLanguage(request.language);
     platform::SetScreenSize(request.size);
     lighting::SetAmbientColor(Color::FromVec4(Vec4(Lerp(120.0f, 240.0f, request.daylight) / 255)));
     if (!request.models.empty()) {

@@ -8,6 +8,12 @@ namespace engine {
 
 inline Vec4 Premultiplied(Color color) { return Vec4(color.r, color.g, color.b, 1) * color.a; }
 
+// From a point to the edge of a rectangle about the origin, negative inside.
+inline float DistanceToRoundedRect(Vec2 point, Vec2 halfSize, float radius) {
+  const Vec2 beyond = glm::abs(point) - halfSize + radius;
+  return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+}
+
 // A picture to work on: premultiplied colours from 0 to 1, bottom row first. Around it all is clear.
 class Raster {
  public:

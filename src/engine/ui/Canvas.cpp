@@ -6,8 +6,6 @@
 namespace engine {
 namespace {
 
-std::vector<Canvas*> liveCanvases;
-
 Vec2 ScreenPixels() { return glm::max(Vec2(platform::ScreenSize()), Vec2(1)); }
 
 }  // namespace
@@ -15,9 +13,10 @@ Vec2 ScreenPixels() { return glm::max(Vec2(platform::ScreenSize()), Vec2(1)); }
 ENGINE_COMPONENT(Canvas);
 
 std::vector<Handle<Canvas>> Canvas::Live() {
-  std::ranges::sort(liveCanvases, {},
+  std::vector<Canvas*> sorted(All().begin(), All().end());
+  std::ranges::sort(sorted, {},
                     [](const Canvas* canvas) { return std::pair(canvas->order, canvas->Object().InstanceId()); });
-  return {liveCanvases.begin(), liveCanvases.end()};
+  return {sorted.begin(), sorted.end()};
 }
 
 void Canvas::Describe(Fields& fields) {
@@ -46,11 +45,9 @@ void Canvas::SetMatch(std::optional<float> widthOrHeight) {
 }
 
 void Canvas::OnEnable() {
-  liveCanvases.push_back(this);
+  Listed::OnEnable();
   Fit();
 }
-
-void Canvas::OnDisable() { std::erase(liveCanvases, this); }
 
 void Canvas::Fit() {
   RectTransform& rect = Object().GetOrAddComponent<RectTransform>();

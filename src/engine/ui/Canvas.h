@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ namespace engine {
 //
 //   Canvas: {}                                           1920 x 1080 always fits; the spare direction grows
 //   Canvas: {reference: [1280, 720], match: 1, order: 5} as high as the reference (match 0: as wide)
-class Canvas final : public Component {
+class Canvas final : public Listed<Canvas> {
  public:
   // The active and enabled ones, from the back to the front.
   static std::vector<Handle<Canvas>> Live();
@@ -38,7 +38,6 @@ class Canvas final : public Component {
  protected:
   void OnCreate() override { Fit(); }
   void OnEnable() override;
-  void OnDisable() override;
 
  private:
   void OnUpdate() override { Fit(); }

@@ -32,7 +32,8 @@ class Graphic : public Component {
   // Throws when the object has no Rect.
   RectTransform& GetRect() const;
 
-  virtual void Paint(Painter& /*painter*/) const {}
+  // The painter already applies the tint and the colour's alpha.
+  virtual void Paint(const Painter& painter) const = 0;
 
  protected:
   Graphic(Color color, bool catchesTouches) : color(color), catchesTouches(catchesTouches) {}

@@ -57,11 +57,19 @@ class Image final : public Graphic {
   float PreferredWidth() const override { return sprite ? sprite->Size().x : 0; }
   float PreferredHeight(float /*width*/) const override { return sprite ? sprite->Size().y : 0; }
 
+  void Paint(const Painter& painter) const override;
+
   Shape shape;
   Fill fill = Fill::None;
   bool keepAspect = true;
 
  private:
+  Rect PaintedRect() const;
+  void PaintBody(const Painter& painter, const Rect& rect) const;
+  void PaintSprite(const Painter& painter, const Rect& rect) const;
+  void PaintShape(const Painter& painter, const Rect& rect) const;
+  void PaintHole(const Painter& painter, Vec2 origin) const;
+
   Asset<Sprite> sprite;
   std::string emoji, icon;  // Short forms, which become the sprite.
   float fillAmount = 1;

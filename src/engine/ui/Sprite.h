@@ -55,6 +55,7 @@ class Sprite {
   Vec2 Size() const { return size; }
   // Left, top, right, bottom.
   Vec4 Slice() const { return slice; }
+  bool IsSliced() const { return slice != Vec4(); }
   // No two sprites have the same, so it can name one in a cache.
   uint32_t Id() const { return id; }
 

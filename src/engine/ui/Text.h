@@ -60,6 +60,8 @@ class Text final : public Graphic {
   // True when it does not fit even at its least size.
   bool Overflows() const;
 
+  void Paint(const Painter& painter) const override;
+
  private:
   // Keeps a layout until something that it was made from changes.
   class Memo {

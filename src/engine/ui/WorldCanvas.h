@@ -1,8 +1,6 @@
 #pragma once
 
-#include <span>
-
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace engine {
 
@@ -16,19 +14,12 @@ namespace engine {
 //   WorldCanvas: {range: 8}
 //   Image: {color: $cream, radius: 16}
 //   children: [{Rect: {anchor: fill}, Text: {text: "$$1.50", size: 64}}]
-class WorldCanvas final : public Component {
+class WorldCanvas final : public Listed<WorldCanvas> {
  public:
-  // The active and enabled ones.
-  static std::span<WorldCanvas* const> Live();
-
   void Describe(Fields& fields) override;
 
   float range = 40;   // It is not drawn from farther away.
   float density = 1;  // Texels to a unit; more for what is seen from very near.
-
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
 };
 
 }  // namespace engine

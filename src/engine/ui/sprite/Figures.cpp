@@ -1,5 +1,7 @@
 #include "engine/ui/sprite/Figures.h"
 
+#include "engine/render/Raster.h"
+
 namespace engine {
 namespace {
 
@@ -112,11 +114,7 @@ Figure Circle(const DataNode& value, LayerKeys& /*keys*/) {
 Figure Rectangle(const DataNode& value, LayerKeys& keys) {
   const Vec2 half = Read<Vec2>(value) / 2.0f;
   const float radius = std::min({keys.Take("radius", 0.0f), half.x, half.y});
-  return {[=](Vec2 point) {
-            const Vec2 beyond = glm::abs(point) - half + radius;
-            return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
-          },
-          Around(half)};
+  return {[=](Vec2 point) { return DistanceToRoundedRect(point, half, radius); }, Around(half)};
 }
 
 Figure Ring(const DataNode& value, LayerKeys& keys) {
