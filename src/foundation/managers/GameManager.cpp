@@ -5,6 +5,8 @@
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/tools/SdkServices.h"
+#include "liveops/ads/RemoteController.h"
+#include "ui/framework/BaseUI.h"
 
 using namespace engine;
 
@@ -22,8 +24,8 @@ Routine GameManager::GameProcess() {
   onTheGame = true;
 }
 
-void GameManager::HandleOnOtherUIStateChange(bool onShow, BaseUI& /*baseUI*/) {
-  if (onShow) lastShowUIInfo = {E_UiId::NullUI, static_cast<float>(time::RealNow())};
+void GameManager::HandleOnOtherUIStateChange(bool onShow, BaseUI& baseUI) {
+  if (onShow) lastShowUIInfo = {baseUI.UiID(), static_cast<float>(time::RealNow())};
 }
 
 void GameManager::OnUpdate() {
@@ -33,7 +35,7 @@ void GameManager::OnUpdate() {
   _totalFrameTime += frameTime - std::exchange(_frameTimeWindow[_windowIndex], frameTime);
   _windowIndex = (_windowIndex + 1) % windowFrames;
 
-  const int thresholdMilliseconds = 1000;
+  const int thresholdMilliseconds = RemoteController::currentControlData.frame_time_threshold;
   if (frameTime <= static_cast<float>(thresholdMilliseconds) / 1000) return;
   GameTool::SdkReport("frame_over_time", {{"frame_delay_time", frameTime},
                                           {"avg_frame_pre_seconds", Format("{0:F1}", AverageFps())},

@@ -9,6 +9,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/locale/LocalizationManager.h"
 #include "foundation/managers/CoroutineController.h"
+#include "liveops/tasks/TaskDataMgr.h"
+#include "shopfloor/clock/TimeManager.h"
 
 using namespace engine;
 
@@ -29,9 +31,20 @@ void ReportCurrency(const char* currency, const JsonValue& amount, bool gained, 
   if (scene.empty()) return;
   GameTool::SdkReport("Currency", {{"currency_action", gained ? "get" : "use"},
                                    {"currency_num", amount},
+{"game_day", TimeManager::Instance()->GameDay()},
+{"life_day", TimeManager::Instance()->PlayDays()},
                                    {"currency_type", currency},
                                    {"scene", scene},
                                    {"message", message}});
+}
+
+// Analytics count one purchase for each calendar day, and only in that day's first run.
+void ReportFirstPurchase(std::string_view scene) {
+  static bool firstTimeBuy = true;
+  constexpr std::string_view purchases[] = {"product", "license", "server", "explore_shop", "explore_storage", ""};
+  if (std::ranges::count(purchases, scene) == 0 || !std::exchange(firstTimeBuy, false)) return;
+  const Handle<TimeManager> clock = TimeManager::Instance();
+  if (clock->FirstTimeEnterGameToday()) clock->ReportWithDays("Game", {{"game_action", "buy"}});
 }
 
 }  // namespace
@@ -55,8 +68,11 @@ void DataManager::AddMoney(float amount, const std::string& scene, float uiDelay
   ReportCurrency("money", std::nearbyint(amount * 100.0) / 100, amount > 0, scene, message);
   if (amount > 0) {
     AddValue(incomeKey, amount);
+    TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::Profit, static_cast<int>(std::ceil(amount)));
   } else {
-    BookSpending(amount, scene);
+    ReportFirstPurchase(scene);
+    AddValue(scene == "product" ? productCostKey : otherCostKey, amount);
+    TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::MoneyCost, static_cast<int>(std::nearbyint(-amount)));
   }
   GameTool::LogWarning(logTitle, Format("存款变化：{0:f2}:【{1}】", amount, scene));
 
@@ -69,10 +85,6 @@ void DataManager::AddMoney(float amount, const std::string& scene, float uiDelay
   } else {
     announce();
   }
-}
-
-void DataManager::BookSpending(float amount, const std::string& scene) {
-  AddValue(scene == "product" ? productCostKey : otherCostKey, amount);
 }
 
 bool DataManager::CheckMoneyCanAfford(float needed) {
@@ -92,6 +104,7 @@ void DataManager::AddEnergy(int amount, const std::string& scene, bool showAnima
   const std::string tip =
       LocalizationManager::Instance()->GetGameString(amount < 0 ? "tips.体力.使用" : "tips.体力.得到");
   EventDispatcher::TriggerEvent(E_MessageType::ShowTipsString, Format(tip, std::abs(amount)));
+  if (amount < 0) TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::EnergyCost, -amount);
   if (showAnimation) EventDispatcher::TriggerEvent(E_MessageType::OnShowAniGetSan, amount, nullptr);
   Announce(E_InfoDataType::San, GetCurrentEnergy());
 }
@@ -116,9 +129,10 @@ void DataManager::AddLevel(int levels) {
   const int64_t now = GameTool::GetCurrentUnixTimestamp();
   const int64_t elapsed = now - ParseInt64(GameTool::GetString(levelUpTimeKey)).value_or(now);
   GameTool::Log(logTitle, Format("升级！所用时间为：{0}", elapsed));
-  GameTool::SdkReport("Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
+  TimeManager::Instance()->ReportWithDays("Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
   GameTool::SetString(levelUpTimeKey, std::to_string(now));
 
+  TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::OnLevelUp, 1);
   Announce(E_InfoDataType::Level, level);
 }
 

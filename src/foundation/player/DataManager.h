@@ -66,5 +66,4 @@ class DataManager {
   static constexpr std::string_view logTitle = "数据";
 
   static void Announce(E_InfoDataType type, float value);
-  static void BookSpending(float amount, const std::string& scene);
 };

@@ -6,6 +6,8 @@
 #include "foundation/player/DataManager.h"
 #include "foundation/saves/SavedValues.h"
 #include "foundation/tools/Logging.h"
+#include "shopfloor/clock/TimeManager.h"
+#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -78,11 +80,18 @@ void StartService(int id) {
   RecordUnlockLicenseName(name);
 }
 
+void AdvanceTutorial(std::string_view kind) {
+  using enum E_TutorialState;
+  if (kind == LicenseKind::goods) TutorialManager::Instance()->Advance(许可证, 进入货架购买页);
+  if (kind == LicenseKind::space) TutorialManager::Instance()->Advance(商店拓展, 引导完成);
+}
+
 // False when the kind has no chain, or the chain is already further on.
 bool RaiseChain(int id, std::string_view kind) {
   PermitChain* chain = ChainOf(kind);
   if (!chain || id <= chain->highestId) return false;
   chain->highestId = id;
+  AdvanceTutorial(kind);
   return true;
 }
 
@@ -168,7 +177,7 @@ LicenseState CheckLicenseState(int id, int& neededLevel, int& neededDays) {
     return LicenseState::Locked;
   }
   if (KindOf(id) == LicenseKind::server && CheckServerLockByName(NameOf(id))) return LicenseState::Bought;
-  const bool conditionsMet = DataManager::GetCurrentLevel() >= neededLevel;
+  const bool conditionsMet = DataManager::GetCurrentLevel() >= neededLevel && TimeManager::Instance()->PlayDays() >= neededDays;
   return conditionsMet ? LicenseState::Available : LicenseState::Locked;
 }
 
