@@ -73,7 +73,8 @@ bool IsStringKey(const Mention& mention) {
 
 bool IsSoundName(const Mention& mention) {
   const auto endsLead = [&](const char* ending) { return mention.lead.ends_with(ending); };
-  return std::ranges::any_of(std::array{"PlayFXAudio(", "PlayMusic(", "Sound = ", "Sound[] = ", "Music[] = ", "Sound"}, endsLead);
+  return std::ranges::any_of(std::array{"PlayFXAudio(", "PlayMusic(", "Sound = ", "Sound[] = ", "Music[] = ", "Sound"},
+                             endsLead);
 }
 
 bool IsSpritePath(const Mention& mention) {
@@ -96,7 +97,8 @@ TEST(NamedContent, EveryStringKeySoundAndSpriteExists) {
   for (const std::string& path : assets::List("Image", Sprite::extension)) sprites.insert(path);
 
   const std::vector<Mention> mentions = AllMentions();
-  for (const auto& [isNamed, known] : {std::pair(&IsStringKey, &keys), {&IsSoundName, &sounds}, {&IsSpritePath, &sprites}}) {
+  for (const auto& [isNamed, known] :
+       {std::pair(&IsStringKey, &keys), {&IsSoundName, &sounds}, {&IsSpritePath, &sprites}}) {
     EXPECT_TRUE(std::ranges::any_of(mentions, isNamed));
     for (const Mention& mention : mentions) {
       if (!isNamed(mention) || mention.text.empty()) continue;

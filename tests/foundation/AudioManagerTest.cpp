@@ -1,6 +1,5 @@
-#include "foundation/audio/AudioManager.h"
-
 #include "engine/audio/AudioSource.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/saves/SavedValues.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"

@@ -28,8 +28,9 @@ TEST(ConfigTables, RowsTakeDefaultsAndBadOnesAreSkipped) {
 
   EXPECT_EQ(ItemData::ReadInt(2, "price", 8), 8);
   EXPECT_EQ(ItemData::ReadType(5), E_GoodsType::Null);
-  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("'12.0' 转换为整数，使用默认值 8"),
-                                              HasSubstr("未在找到ID为【5】的【type】"), HasSubstr("物品ID 5 读取失败")));
+  EXPECT_THAT(test::TakeErrors(),
+              ElementsAre(HasSubstr("'12.0' 转换为整数，使用默认值 8"), HasSubstr("未在找到ID为【5】的【type】"),
+                          HasSubstr("物品ID 5 读取失败")));
 }
 
 TEST(ConfigTables, AnUnusableFileGivesAnEmptyTableAndSaysWhy) {

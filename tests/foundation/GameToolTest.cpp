@@ -1,6 +1,5 @@
-#include "foundation/GameTool.h"
-
 #include "engine/core/WallClock.h"
+#include "foundation/GameTool.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/PlayerRecords.h"
 #include "foundation/saves/SavedRecords.h"

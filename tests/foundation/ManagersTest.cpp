@@ -1,5 +1,6 @@
 #include "engine/Frame.h"
 #include "foundation/config/GameDefine.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/managers/ResourcesManager.h"
 #include "playtest/player/Run.h"
@@ -8,7 +9,6 @@
 #include "support/LogWatch.h"
 #include "support/RecordingChannel.h"
 #include "ui/framework/BaseUI.h"
-#include "foundation/events/EventDispatcher.h"
 
 using namespace engine;
 using testing::HasSubstr;

@@ -63,9 +63,12 @@ TEST_F(Permits, TheOlderKeyIsRead) {
 }
 
 TEST_F(Permits, ADamagedTextKeepsWhatCanBeRead) {
-  const std::pair<const char*, int> goodsLevels[] = {
-      {"rubbish", 0}, {"1;", 2}, {"99;-7;x;;", 0}, {"3;-1;-1;-1;", 0},
-      {"-1;-1;-1;-1;&0,False", 1}, {"?&2,True&2,True&1,True&99,True&x&,", 3}};
+  const std::pair<const char*, int> goodsLevels[] = {{"rubbish", 0},
+                                                     {"1;", 2},
+                                                     {"99;-7;x;;", 0},
+                                                     {"3;-1;-1;-1;", 0},
+                                                     {"-1;-1;-1;-1;&0,False", 1},
+                                                     {"?&2,True&2,True&1,True&99,True&x&,", 3}};
   for (const auto& [text, level] : goodsLevels) {
     Load(text);
     UnlockData::SaveData();

@@ -73,7 +73,8 @@ TEST_F(PlayerData, ExperienceCanGainSeveralLevelsAtOnce) {
 }
 
 TEST(SellingPrices, AreStoredInCentsWithHalvesGoingToEven) {
-  const std::pair<float, float> cases[] = {{1.005f, 1}, {2.345f, 2.34f}, {1.255f, 1.26f}, {9.995f, 10}, {19.99f, 19.99f}};
+  const std::pair<float, float> cases[] = {
+      {1.005f, 1}, {2.345f, 2.34f}, {1.255f, 1.26f}, {9.995f, 10}, {19.99f, 19.99f}};
   for (const auto& [asked, stored] : cases) {
     DataManager::SetProductPrice(7, asked);
     EXPECT_EQ(DataManager::GetProductPrice(7, 9), stored);

@@ -73,7 +73,8 @@ TEST_F(TableRules, RacksAreSingleOrDoubleAndOnSaleNoLaterThanTheirGoods) {
   }
 
   using enum E_GoodsType;
-  for (const auto& [goodsType, rackType] : std::map<E_GoodsType, E_GoodsType>{{干, 干架}, {果蔬, 果蔬架}, {冰鲜, 冰鲜架}, {冷冻, 冷冻架}}) {
+  for (const auto& [goodsType, rackType] :
+       std::map<E_GoodsType, E_GoodsType>{{干, 干架}, {果蔬, 果蔬架}, {冰鲜, 冰鲜架}, {冷冻, 冷冻架}}) {
     int firstRack = INT_MAX;
     for (const int rack : ItemsOf(rackType)) firstRack = std::min(firstRack, GoodsLevelOfRack(rack));
     for (const int goods : ItemsOf(goodsType)) {
@@ -98,12 +99,14 @@ TEST_F(TableRules, PermitsClimbWithoutGapsFromTheTwoFreeOnes) {
     EXPECT_FALSE(UnlockData::ReadInt(id, "ul") == -1 && UnlockData::ReadInt(id, "ud") == -1);
     if (UnlockData::ReadInt(id, "ul") == 0) free.push_back(id);
   }
-  EXPECT_THAT(free, testing::ElementsAre(PermitsOf(LicenseKind::goods).at(0), PermitsOf(LicenseKind::moneytable).at(0)));
+  EXPECT_THAT(free,
+              testing::ElementsAre(PermitsOf(LicenseKind::goods).at(0), PermitsOf(LicenseKind::moneytable).at(0)));
 }
 
 TEST_F(TableRules, AllFourServicesAreOnSale) {
   std::map<std::string, int> prices;
-  for (const int id : PermitsOf(LicenseKind::server)) prices[UnlockData::ReadInfo(id, "name")] = UnlockData::ReadInt(id, "price");
+  for (const int id : PermitsOf(LicenseKind::server))
+    prices[UnlockData::ReadInfo(id, "name")] = UnlockData::ReadInt(id, "price");
   EXPECT_THAT(prices, testing::UnorderedElementsAre(testing::Key("CashierLT"), testing::Key("RemoverLT"),
                                                     testing::Key("CounterLT"), testing::Pair("ClearLT", 5)));
 }

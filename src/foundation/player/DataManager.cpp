@@ -31,8 +31,8 @@ void ReportCurrency(const char* currency, const JsonValue& amount, bool gained, 
   if (scene.empty()) return;
   GameTool::SdkReport("Currency", {{"currency_action", gained ? "get" : "use"},
                                    {"currency_num", amount},
-{"game_day", TimeManager::Instance()->GameDay()},
-{"life_day", TimeManager::Instance()->PlayDays()},
+                                   {"game_day", TimeManager::Instance()->GameDay()},
+                                   {"life_day", TimeManager::Instance()->PlayDays()},
                                    {"currency_type", currency},
                                    {"scene", scene},
                                    {"message", message}});
@@ -129,7 +129,8 @@ void DataManager::AddLevel(int levels) {
   const int64_t now = GameTool::GetCurrentUnixTimestamp();
   const int64_t elapsed = now - ParseInt64(GameTool::GetString(levelUpTimeKey)).value_or(now);
   GameTool::Log(logTitle, Format("升级！所用时间为：{0}", elapsed));
-  TimeManager::Instance()->ReportWithDays("Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
+  TimeManager::Instance()->ReportWithDays(
+      "Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
   GameTool::SetString(levelUpTimeKey, std::to_string(now));
 
   TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::OnLevelUp, 1);

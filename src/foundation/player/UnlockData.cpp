@@ -177,7 +177,8 @@ LicenseState CheckLicenseState(int id, int& neededLevel, int& neededDays) {
     return LicenseState::Locked;
   }
   if (KindOf(id) == LicenseKind::server && CheckServerLockByName(NameOf(id))) return LicenseState::Bought;
-  const bool conditionsMet = DataManager::GetCurrentLevel() >= neededLevel && TimeManager::Instance()->PlayDays() >= neededDays;
+  const bool conditionsMet =
+      DataManager::GetCurrentLevel() >= neededLevel && TimeManager::Instance()->PlayDays() >= neededDays;
   return conditionsMet ? LicenseState::Available : LicenseState::Locked;
 }
 
