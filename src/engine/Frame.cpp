@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
@@ -44,6 +45,7 @@ void RunFrame(float realSeconds) {
   ClipPlayer::AdvanceAll(time::Delta());
 
   world.RunLateSteps();
+  navigation::Update();
   CameraBrain::UpdateAll();
   scheduler::RunEndOfFrame();
 

@@ -42,9 +42,7 @@ Handle<RigidBody> Collider::Body() const {
 }
 
 Volume Collider::WorldVolume() const {
-  Volume volume = ShapeAt(glm::abs(Object().WorldScale()));
-  volume.center = Object().ToWorld(volume.center);
-  volume.rotation = Object().Rotation();
+  Volume volume = ShapeAt(glm::abs(Object().WorldScale())).PlacedOn(Object());
   volume.halfSize = glm::max(volume.halfSize, leastHalfSize);
   return volume;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/scene/Component.h"
+
 namespace engine {
 namespace {
 
@@ -46,8 +48,7 @@ std::optional<Volume::Entry> EnterCapsule(const Volume& capsule, const Ray& ray)
   const float radius = capsule.halfSize.x;
   if (glm::distance(ray.origin, NearestOnSpine(capsule, ray.origin)) <= radius) return std::nullopt;
 
-  constexpr Vec3 level{1, 0, 1};
-  float distance = Approach(ray.origin * level, ray.direction * level, radius);
+  float distance = Approach(ray.origin * onTheLevel, ray.direction * onTheLevel, radius);
   if (distance < 0 || distance == never || std::abs(ray.At(distance).y) > capsule.HalfSpine()) {
     const Vec3 cap = axis::up * capsule.HalfSpine();
     distance =
@@ -59,6 +60,10 @@ std::optional<Volume::Entry> EnterCapsule(const Volume& capsule, const Ray& ray)
 }
 
 }  // namespace
+
+Volume Volume::PlacedOn(const SceneObject& object) const {
+  return {form, object.ToWorld(center), object.Rotation(), halfSize};
+}
 
 Bounds Volume::GetBounds() const {
   const glm::mat3 axes = glm::mat3_cast(rotation);

@@ -6,6 +6,11 @@
 
 namespace engine {
 
+class SceneObject;
+
+// Multiplying by this drops a vector's height.
+inline constexpr Vec3 onTheLevel{1, 0, 1};
+
 // A box or a capsule, somewhere in the world. The geometry here is exact, whatever the sizes and distances.
 struct Volume {
   enum class Form { Box, Capsule };
@@ -22,6 +27,9 @@ struct Volume {
 
   // Half the distance between the centres of a capsule's caps.
   float HalfSpine() const { return halfSize.y - halfSize.x; }
+
+  // This volume, whose centre is in the object's own space, as it stands in the world.
+  Volume PlacedOn(const SceneObject& object) const;
 
   Bounds GetBounds() const;
   // A point inside is its own nearest.

@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr Vec3 level{1, 0, 1};
 constexpr float stepHeight = 0.2f;
 constexpr float climbingSpeed = 2.5f;
 constexpr float groundBraking = 12;  // Units a second, each second.
@@ -23,7 +22,7 @@ constexpr int pushRounds = 4;
 }  // namespace
 
 void Walker::WalkTo(Vec3 position) {
-  const Vec3 way = (position - body.Position()) * level;
+  const Vec3 way = (position - body.Position()) * onTheLevel;
   if (way == Vec3(0)) return;
   if (!LookAround(glm::length(way))) return body.Object().SetPosition(position);
   Slide(way, 0);
@@ -41,7 +40,7 @@ Vec3 Walker::Fall(Vec3 velocity, Vec3 gravity, float seconds) {
   const bool wasOnGround = std::exchange(isOnGround, velocity.y <= 0 && ground && *ground >= feet.y - reach);
   if (isOnGround) {
     const float fastest = climbingSpeed * seconds;
-    velocity = MoveTowards(velocity * level, {}, groundBraking * seconds);
+    velocity = MoveTowards(velocity * onTheLevel, {}, groundBraking * seconds);
     way = velocity * seconds;
     way.y = glm::clamp(*ground - feet.y, wasOnGround ? -fastest : -reach, fastest);
   } else {
@@ -55,7 +54,7 @@ Vec3 Walker::Fall(Vec3 velocity, Vec3 gravity, float seconds) {
 }
 
 Vec3 Walker::Reach(Vec3 point) {
-  const Vec3 way = (point - body.Position()) * level;
+  const Vec3 way = (point - body.Position()) * onTheLevel;
   if (!LookAround(glm::length(way))) return point;
   const Ray ray{point - way, Normalized(way)};
   float room = glm::length(way);
@@ -133,7 +132,7 @@ void Walker::Stride(Vec3 way, float escape) {
       const float excess = contact.depth - std::max(neighbour.depthBefore - (neighbour.looseBody ? 0 : escape), 0.0f);
       if (excess <= 0) continue;
       // An edge that is too high to step on is a wall, and no ramp.
-      const Vec3 sideways = contact.normal * level;
+      const Vec3 sideways = contact.normal * onTheLevel;
       const bool isWall = glm::length(sideways) > soleInRadii;
       feet += excess * (isWall ? sideways / glm::dot(sideways, sideways) : contact.normal);
     }
@@ -151,7 +150,7 @@ void Walker::PushLooseBodies(Vec3 velocity) const {
     RigidBody* pushed = neighbour.looseBody;
     const Contact contact = ContactWith(neighbour.volume);
     if (!pushed || contact.depth < -skin) continue;
-    const Vec3 away = Normalized(-contact.normal * level);
+    const Vec3 away = Normalized(-contact.normal * onTheLevel);
     const float speed = std::min(glm::dot(velocity, away), fastestPush) * body.Mass() / (body.Mass() + pushed->Mass());
     const float missing = speed - glm::dot(pushed->Velocity(), away);
     if (speed > 0 && missing > 0) pushed->SetVelocity(pushed->Velocity() + away * missing);

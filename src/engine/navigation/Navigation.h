@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+// Questions to the mesh of the live NavSurface. They see every obstacle as it is now, and find nothing when there is no
+// mesh. Heights are the mesh's, a few hundredths above the ground.
+namespace engine::navigation {
+
+// The closest place where a person can stand. From under an obstacle, it is never beyond a wall of the surface.
+std::optional<Vec3> NearestPoint(Vec3 point);
+
+// The corners of a short way, from the point nearest to `from` to the reachable point nearest to `to`.
+std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+
+// For the frame loop: watches the obstacles that have moved.
+void Update();
+
+}  // namespace engine::navigation

@@ -1,0 +1,134 @@
+#include "engine/navigation/Pathfinder.h"
+
+#include <DetourNode.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/navigation/NavTile.h"
+
+namespace engine {
+namespace {
+
+constexpr int mostPolygons = 1024;
+constexpr int mostCorners = 256;
+constexpr float searchRadii[] = {1, 4, 16, 256};
+// A line of sight that starts or ends exactly on an outline would count as blocked.
+constexpr float sightInset = 0.02f;
+
+float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * onTheLevel); }
+
+}  // namespace
+
+Pathfinder::Pathfinder(const dtNavMeshQuery& query) : query(query) { freeGround.setIncludeFlags(NavTile::freeGround); }
+
+std::optional<Vec3> Pathfinder::NearestPoint(Vec3 point) const {
+  const Spot spot = SnapToFreeGround(point);
+  return spot.polygon ? std::optional(spot.point) : std::nullopt;
+}
+
+bool Pathfinder::IsUnderObstacle(Vec3 point) const { return IsCarved(Snap(point, anyGround).polygon); }
+
+std::vector<Vec3> Pathfinder::FindPath(Vec3 from, Vec3 to) const {
+  const Spot start = SnapToFreeGround(from);
+  Spot end = SnapToFreeGround(to);
+  if (!start.polygon || !end.polygon) return {};
+
+  std::array<dtPolyRef, mostPolygons> corridor;
+  int length = 0;
+  const auto search = [&] {
+    return query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &freeGround, corridor.data(),
+                          &length, mostPolygons);
+  };
+  if (dtStatusDetail(search(), DT_PARTIAL_RESULT)) {
+    end = NearestSearched(to);
+    search();
+  }
+
+  std::vector<Vec3> corners(mostCorners);
+  int count = 0;
+  query.findStraightPath(&start.point.x, &end.point.x, corridor.data(), length, &corners[0].x, nullptr, nullptr, &count,
+                         mostCorners);
+  corners.resize(count);
+  return WithShortcuts(corners);
+}
+
+Pathfinder::Spot Pathfinder::Snap(Vec3 point, const dtQueryFilter& filter) const {
+  Spot spot;
+  for (const float radius : searchRadii) {
+    const Vec3 reach(radius);
+    query.findNearestPoly(&point.x, &reach.x, &filter, &spot.polygon, &spot.point.x);
+    if (spot.polygon && glm::distance(spot.point, point) <= radius) break;
+  }
+  return spot;
+}
+
+// From under an obstacle the nearest free ground may lie beyond a wall, so it must be in sight over the ground.
+Pathfinder::Spot Pathfinder::SnapToFreeGround(Vec3 point) const {
+  const Spot ground = Snap(point, anyGround);
+  if (!IsCarved(ground.polygon)) return ground;
+
+  const auto distance = [&](const Spot& spot) { return LevelDistance(spot.point, point); };
+  for (const float radius : searchRadii) {
+    std::array<dtPolyRef, mostPolygons> around;
+    int count = 0;
+    query.findPolysAroundCircle(ground.polygon, &ground.point.x, radius, &anyGround, around.data(), nullptr, nullptr,
+                                &count, mostPolygons);
+    std::vector<Spot> exits;
+    for (const dtPolyRef polygon : std::span(around).first(count)) {
+      if (!IsCarved(polygon)) exits.push_back(On(polygon, ground.point));
+    }
+    std::ranges::stable_sort(exits, {}, distance);
+    for (const Spot& exit : exits) {
+      if (IsInSight(ground.point, exit.point, anyGround)) return exit;
+    }
+  }
+  return Snap(point, freeGround);
+}
+
+Pathfinder::Spot Pathfinder::On(dtPolyRef polygon, Vec3 point) const {
+  Spot spot{polygon};
+  query.closestPointOnPoly(polygon, &point.x, &spot.point.x, nullptr);
+  return spot;
+}
+
+// A search that fails has been everywhere that can be reached. Detour's own choice among those polygons goes by the
+// middles of their edges, which can be several steps off.
+Pathfinder::Spot Pathfinder::NearestSearched(Vec3 point) const {
+  const dtNodePool& searched = *query.getNodePool();
+  Spot nearest = On(searched.getNodeAtIdx(1)->id, point);
+  for (int i = 2; i <= searched.getNodeCount(); ++i) {
+    const Spot spot = On(searched.getNodeAtIdx(i)->id, point);
+    if (LevelDistance(spot.point, point) < LevelDistance(nearest.point, point)) nearest = spot;
+  }
+  return nearest;
+}
+
+bool Pathfinder::IsCarved(dtPolyRef polygon) const {
+  unsigned short flags = 0;
+  query.getAttachedNavMesh()->getPolyFlags(polygon, &flags);
+  return flags == NavTile::carvedGround;
+}
+
+bool Pathfinder::IsInSight(Vec3 from, Vec3 to, const dtQueryFilter& filter) const {
+  if (LevelDistance(from, to) < 2 * sightInset) return true;
+  const Spot eye = Snap(MoveTowards(from, to, sightInset), filter);
+  const Vec3 target = MoveTowards(to, from, sightInset);
+  dtRaycastHit hit{};
+  query.raycast(eye.polygon, &eye.point.x, &target.x, &filter, 0, &hit);
+  return hit.t >= 1;
+}
+
+// The corridor of polygons is not always the straightest, and then the path bends round nothing.
+std::vector<Vec3> Pathfinder::WithShortcuts(const std::vector<Vec3>& corners) const {
+  std::vector<Vec3> kept;
+  for (size_t here = 0; here < corners.size();) {
+    kept.push_back(corners[here]);
+    size_t next = corners.size() - 1;
+    while (next > here + 1 && !IsInSight(corners[here], corners[next], freeGround)) --next;
+    here = std::max(next, here + 1);
+  }
+  return kept;
+}
+
+}  // namespace engine
