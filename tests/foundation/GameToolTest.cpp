@@ -83,3 +83,15 @@ TEST(GameTool, OnlyAWatchedVideoPays) {
   EXPECT_THAT(happened, ElementsAre("tips.视频加载中", "paid for Watched"));
   EXPECT_THAT(channel.Events("qix_rewardAd"), ElementsAre(JsonValue(JsonObject{{"scene", "gift"}})));
 }
+
+TEST(GameTool, AnInterstitialNeedsItsPlacementSwitchedOnAndAnAdvertisementReady) {
+  auto& channel = test::RecordingChannel::Install();
+  channel.remoteConfig = R"({"inter_show_level":"0@0,1"})";
+  playtest::StartGame({.dataFolder = test::TempFolder()});
+  GameTool::SdkInter("not ready", E_ADPos::日终总结);
+  channel.hasInterstitial = true;
+  GameTool::SdkInter("switched off", E_ADPos::结账);
+  GameTool::SdkInter("shown", E_ADPos::日终总结);
+  EXPECT_THAT(channel.Events("qix_interAd"), ElementsAre(JsonValue(JsonObject{{"scene", "shown"}})));
+  EXPECT_THAT(channel.calls, testing::Contains(testing::StartsWith("ShowInters")).Times(1));
+}

@@ -1,6 +1,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/saves/SavedValues.h"
+#include "liveops/tasks/TaskDataMgr.h"
 #include "playtest/player/Run.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
@@ -46,6 +47,20 @@ TEST_F(PlayerData, MoneyIsBookedReportedAndAnnounced) {
             R"("scene":"license","message":"note"})");
   const auto isPurchase = [](const JsonValue& event) { return event["game_action"] == "buy"; };
   EXPECT_EQ(std::ranges::count_if(channel.Events("Game"), isPurchase), 1);
+}
+
+TEST_F(PlayerData, AchievementsCountIncomeRoundedUpAndSpendingRoundedToEven) {
+  DataManager::AddMoney(12.01f, "");
+  DataManager::AddMoney(-12.5f, "");
+  DataManager::AddEnergy(-2, "");
+  DataManager::AddEnergy(9, "");
+  std::map<E_TaskTriggerId, int> counts;
+  for (const TaskData* task : TaskDataMgr::AllTaskData()) {
+    if (!task->IsDaily()) counts[task->eventListenerType] = task->currentCount;
+  }
+  EXPECT_EQ(counts[E_TaskTriggerId::Profit], 13);
+  EXPECT_EQ(counts[E_TaskTriggerId::MoneyCost], 12);
+  EXPECT_EQ(counts[E_TaskTriggerId::EnergyCost], 2);
 }
 
 TEST_F(PlayerData, ADelayHoldsBackOnlyTheAnnouncement) {
