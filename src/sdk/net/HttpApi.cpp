@@ -73,15 +73,18 @@ Reading ReadPlainText(const std::string& url, const HttpGetSuccessResult& answer
   return ServerInfo{pieces[0], wholeMillis, wholeMillis / millisPerSecond};
 }
 
-std::deque<Endpoint> Endpoints(bool overseas) {
-  const ServiceHosts& hosts = ServiceHosts::Instance();
-  if (!overseas) {
-    return {{hosts.miniGameServer + "/api/game_content/server_info", &ReadJson<MiniServerInfoResult>},
-            {hosts.appServer + "/inner/user/server_info", &ReadJson<AppServerInfoResult>},
-            {hosts.oldServer + "/info", &ReadPlainText}};
+std::string MINI_GAME_SERVER_TIME_URL() { return ServiceHosts::Instance().miniGameServer + "/api/game_content/server_info"; }
+std::string APP_SERVER_TIME_URL() { return ServiceHosts::Instance().appServer + "/inner/user/server_info"; }
+std::string OLD_SERVER_TIME_URL() { return ServiceHosts::Instance().oldServer + "/info"; }
+
+std::deque<Endpoint> Endpoints(bool isSea) {
+  if (!isSea) {
+    return {{MINI_GAME_SERVER_TIME_URL(), &ReadJson<MiniServerInfoResult>},
+            {APP_SERVER_TIME_URL(), &ReadJson<AppServerInfoResult>},
+            {OLD_SERVER_TIME_URL(), &ReadPlainText}};
   }
   std::deque<Endpoint> sites;
-  for (const std::string& site : hosts.publicSites) sites.push_back({site, &ReadDateHeader});
+  for (const std::string& site : ServiceHosts::Instance().publicSites) sites.push_back({site, &ReadDateHeader});
   return sites;
 }
 

@@ -1,0 +1,144 @@
+#include <cstdlib>
+
+#include "engine/core/WallClock.h"
+#include "sdk/config/ServiceHosts.h"
+#include "sdk/net/HttpApi.h"
+#include "support/Fixtures.h"
+#include "support/Frames.h"
+#include "support/LogWatch.h"
+#include "support/RecordingChannel.h"
+#include "support/WebServer.h"
+
+namespace {
+
+using namespace Vemlo;
+using namespace testing;
+
+constexpr const char* miniGamePath = "/api/game_content/server_info";
+constexpr const char* appPath = "/inner/user/server_info";
+constexpr const char* oldPath = "/info";
+
+// Every host is one loopback server. An outcome is the answer as JSON, or "fail: " and the reason.
+class SdkNetwork : public Test {
+ protected:
+  SdkNetwork() {
+    const std::string host = server.Url();
+    ServiceHosts::Instance() = {host, host, host, {host + "/site1", host + "/site2", host + "/site3"}, host};
+  }
+
+  static void GoOverseas() {
+    AppConfigAsset::Instance().CHANNEL = AppChannel::Google;
+    test::RecordingChannel::Install();
+  }
+
+  auto Success() {
+    return [this](const auto& answer) { outcomes.push_back(ToVemloJson(answer)); };
+  }
+  Failure Fail() {
+    return [this](const std::string& reason) { outcomes.push_back("fail: " + reason); };
+  }
+  std::string Outcome() {
+    EXPECT_TRUE(test::RunUntilAnswered([this] { return !outcomes.empty(); }));
+    return fmt::to_string(fmt::join(std::exchange(outcomes, {}), " and "));
+  }
+
+  test::WebServer server;
+  std::vector<std::string> outcomes;
+};
+
+TEST_F(SdkNetwork, TheThirdEndpointGivesTheTimeAndAnAddressThatIsKept) {
+  server.Serve(appPath, {R"({"code":0})"});
+  server.Serve(oldPath, {"1.2.3.4|12.75"});
+  HttpApi::GetServerInfo(Success(), Fail());
+  EXPECT_EQ(Outcome(), R"({"clientIp":"1.2.3.4","serverTimeMillis":12750,"serverTimeSeconds":12})");
+
+  VemloSdk::Instance().GetIp(Success(), Fail());
+  EXPECT_THAT(outcomes, ElementsAre(R"("1.2.3.4")"));
+  EXPECT_THAT(server.Requests(), SizeIs(3));
+}
+
+TEST_F(SdkNetwork, AnUnreadableBodyTriesTheNextEndpointAndTheLastFails) {
+  server.Serve(miniGamePath, {"<html>"});
+  server.Serve(appPath, {R"({"data":5})"});
+  for (const char* body : {"", "1.2.3.4", "1.2.3.4|soon", "1.2.3.4|99999999999999999999"}) {
+    const std::string url = server.Serve(oldPath, {body});
+    VemloSdk::Instance().GetNTP(Success(), Fail());
+    EXPECT_EQ(Outcome(), "fail: " + url + " 域名出错了") << body;
+  }
+
+  server.Serve(appPath, {R"({"data":{"clientIp":"","serverTimeMillis":5000,"serverTimeSeconds":5}})"});
+  VemloSdk::Instance().GetNTP(Success(), Fail());
+  EXPECT_EQ(Outcome(), "5");
+  VemloSdk::Instance().GetIp(Success(), Fail());
+  EXPECT_EQ(Outcome(), R"("127.0.0.1")");
+}
+
+TEST_F(SdkNetwork, OverseasTheDateHeaderIsReadInUtc) {
+  setenv("TZ", "WINTER-1SUMMER,M3.5.0,M10.5.0", 1);  // Its offset in July is not that of 1 January 1970.
+  tzset();
+  GoOverseas();
+  for (const char* site : {"/site1", "/site2", "/site3"}) server.Serve(site, {});
+  VemloSdk::Instance().GetNTP(Success(), Fail());
+  EXPECT_EQ(Outcome(), "fail: header no  key:Date");
+
+  server.Serve("/site2", {.headers = {{"Date", "yesterday"}}});
+  server.Serve("/site3", {.headers = {{"date", "Wed, 01 Jul 2026 00:00:00 GMT"}}});
+  VemloSdk::Instance().GetNTP(Success(), Fail());
+  EXPECT_EQ(Outcome(), "1782864000");
+}
+
+TEST_F(SdkNetwork, OverseasTheAreaIsKnownAtOnce) {
+  GoOverseas();
+  VemloSdk::Instance().GetArea(Success(), Fail());
+  EXPECT_THAT(outcomes, ElementsAre(AllOf(HasSubstr(R"("country":"海外")"), HasSubstr(R"("net":null)"))));
+}
+
+TEST_F(SdkNetwork, TheAreaIsLookedUpByAddressAndFailsWhenUnreadable) {
+  server.Serve(oldPath, {"1.2.3.4|1"});
+  server.Serve("/json", {"<html>"});
+  VemloSdk::Instance().GetArea(Success(), Fail());
+  EXPECT_THAT(Outcome(), StartsWith("fail: "));
+
+  server.Serve("/json", {R"({"city":"杭州"})"});
+  VemloSdk::Instance().GetArea(Success(), Fail());
+  EXPECT_THAT(Outcome(), HasSubstr(R"("city":"杭州")"));
+  EXPECT_EQ(server.Requests().back().target, "/json?ip=1.2.3.4");
+}
+
+TEST_F(SdkNetwork, CdnConfigAlwaysCompletes) {
+  engine::wallclock::Simulate(1000);
+  const std::pair<test::WebServer::Reply, std::string> cases[] = {
+      {{R"({"b":1,"a":[true]})"}, R"({"b":1,"a":[true]})"}, {{"[1]"}, "{}"}, {{"null"}, "{}"}, {{"<html>"}, "{}"}, {{R"({"a":1})", 500}, "{}"}};
+  for (const auto& [reply, config] : cases) {
+    VemloSdk::Instance().LoadCdnConfig(server.Serve("/config", reply), Success(), 5);
+    EXPECT_EQ(Outcome(), config) << reply.body;
+  }
+  EXPECT_EQ(server.Requests().front().target, "/config?=1000");
+}
+
+TEST_F(SdkNetwork, HeaderValuesReachTheServerButNotTheLog) {
+  VemloSdk::LOG_MODE = true;
+  const auto success = [&](const HttpPostSuccessResult& result) { Success()(result.StateCode); };
+  VemloSdk::Instance().HttpPost(server.Serve("/post", {.status = 201}), "数据", success, Fail(), {{"Token", "s3cret"}});
+  EXPECT_EQ(Outcome(), "201");
+  EXPECT_EQ(server.Requests().at(0).body, "数据");
+  EXPECT_EQ(server.Requests().at(0).headers.at("Token"), "s3cret");
+  EXPECT_THAT(test::LoggedLines(), AllOf(Contains(HasSubstr("Token")), Not(Contains(HasSubstr("s3cret")))));
+}
+
+TEST_F(SdkNetwork, ASilentServerHoldsUpNoFrameAndItsRequestEndsWithTheClient) {
+  VemloSdk::Instance().HttpGet(server.Serve("/silent", {.never = true}), {}, Fail());
+  ASSERT_TRUE(test::RunUntilAnswered([&] { return !server.Requests().empty(); }));
+
+  const auto start = std::chrono::steady_clock::now();
+  test::RunFrames(1000);
+  engine::SceneObject::FindByName("VemloHttpClient")->Destroy();
+  test::RunFrames(2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+  EXPECT_THAT(outcomes, IsEmpty());
+
+  VemloSdk::Instance().HttpGet(server.Url("/missing"), {}, Fail());
+  EXPECT_EQ(Outcome(), "fail: HTTP status 404");
+}
+
+}  // namespace
