@@ -25,7 +25,8 @@ TEST(SdkConfig, SomeChannelsAreOverseasAndTwoAskTheirSdk) {
 
   EXPECT_THAT(overseasChannels(), testing::ElementsAre("Google", "IOSOverseas", "RUDGoogle", "IOS_YELK_Sea"));
   channel.name = ChannelName::HuaWei_Sea;
-  EXPECT_THAT(overseasChannels(), testing::AllOf(testing::SizeIs(6), testing::IsSupersetOf({"Quarn", "Android_Light"})));
+  EXPECT_THAT(overseasChannels(),
+              testing::AllOf(testing::SizeIs(6), testing::IsSupersetOf({"Quarn", "Android_Light"})));
 }
 
 TEST(SdkConfig, AChannelsIdComesFromAnAssetThatMayBeMissing) {

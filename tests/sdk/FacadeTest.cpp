@@ -61,7 +61,8 @@ TEST_F(Facade, AChannelWithoutARowGivesOneErrorAndTheDemoWhoseDefaultsEndEveryFl
   sdk.GetRankData({}, {}, NoteText());
   sdk.NavigateToSidebar({}, NoteText());
   VemloHttpModel::VideoRankItem().NavigateToVideoView(Note("opened"), Note("not opened"), Note("complete"));
-  EXPECT_THAT(heard, ElementsAre("started", "83654145e8 mxzuwldv", "no video", "closed", "", "no support", "not support", "not opened", "complete"));
+  EXPECT_THAT(heard, ElementsAre("started", "83654145e8 mxzuwldv", "no video", "closed", "", "no support",
+                                 "not support", "not opened", "complete"));
   EXPECT_FALSE(sdk.GetVideoFlag());
 }
 
@@ -125,8 +126,10 @@ TEST_F(Facade, EveryFormOfEventReachesTheChannelsTrack) {
   sdk.DoEventMultiple("list", {"a", 1, "", 2, nullptr, 3, 7, "x", "b"});
   EXPECT_THROW(sdk.DoEventMultiple("twice", {"a", 1, "a", 2}), engine::Error);
 
-  for (const auto& [name, items, level] : channel.events) heard.push_back(name + ToVemloJson(items) + ToVemloJson(level));
-  EXPECT_THAT(heard, ElementsAre(R"(bag{"z":0.1,"a":"12"}3)", R"(null{"k":1}1)", R"(dot{"k":12}2)", R"(list{"a":1,"7":"x"}0)"));
+  for (const auto& [name, items, level] : channel.events)
+    heard.push_back(name + ToVemloJson(items) + ToVemloJson(level));
+  EXPECT_THAT(
+      heard, ElementsAre(R"(bag{"z":0.1,"a":"12"}3)", R"(null{"k":1}1)", R"(dot{"k":12}2)", R"(list{"a":1,"7":"x"}0)"));
 }
 
 TEST_F(Facade, UserPropertiesObeyTheirSwitch) {
@@ -139,9 +142,16 @@ TEST_F(Facade, UserPropertiesObeyTheirSwitch) {
 
 TEST_F(Facade, ConvertsPivotsClubDataAndBundleNames) {
   struct Channel : RecordingChannel {
-    void ShowCustomAdPos(const std::string&, float pivotX, float pivotY, float, float) override { pivot = {pivotX, pivotY}; }
-    void GetWeChatClubData(const ClubDataTypes&, Answer<std::optional<std::vector<GameClubDataByType>>> success, Failure) override { success(club); }
-    std::vector<std::string> GetAndroidAssetsFiles(const std::string&) override { return {"x/a.bundle", "b.txt", "a.bundle"}; }
+    void ShowCustomAdPos(const std::string&, float pivotX, float pivotY, float, float) override {
+      pivot = {pivotX, pivotY};
+    }
+    void GetWeChatClubData(const ClubDataTypes&, Answer<std::optional<std::vector<GameClubDataByType>>> success,
+                           Failure) override {
+      success(club);
+    }
+    std::vector<std::string> GetAndroidAssetsFiles(const std::string&) override {
+      return {"x/a.bundle", "b.txt", "a.bundle"};
+    }
 
     engine::Vec2 pivot;
     std::optional<std::vector<GameClubDataByType>> club;

@@ -107,8 +107,11 @@ TEST_F(SdkNetwork, TheAreaIsLookedUpByAddressAndFailsWhenUnreadable) {
 
 TEST_F(SdkNetwork, CdnConfigAlwaysCompletes) {
   engine::wallclock::Simulate(1000);
-  const std::pair<test::WebServer::Reply, std::string> cases[] = {
-      {{R"({"b":1,"a":[true]})"}, R"({"b":1,"a":[true]})"}, {{"[1]"}, "{}"}, {{"null"}, "{}"}, {{"<html>"}, "{}"}, {{R"({"a":1})", 500}, "{}"}};
+  const std::pair<test::WebServer::Reply, std::string> cases[] = {{{R"({"b":1,"a":[true]})"}, R"({"b":1,"a":[true]})"},
+                                                                  {{"[1]"}, "{}"},
+                                                                  {{"null"}, "{}"},
+                                                                  {{"<html>"}, "{}"},
+                                                                  {{R"({"a":1})", 500}, "{}"}};
   for (const auto& [reply, config] : cases) {
     VemloSdk::Instance().LoadCdnConfig(server.Serve("/config", reply), Success(), 5);
     EXPECT_EQ(Outcome(), config) << reply.body;

@@ -73,7 +73,9 @@ Reading ReadPlainText(const std::string& url, const HttpGetSuccessResult& answer
   return ServerInfo{pieces[0], wholeMillis, wholeMillis / millisPerSecond};
 }
 
-std::string MINI_GAME_SERVER_TIME_URL() { return ServiceHosts::Instance().miniGameServer + "/api/game_content/server_info"; }
+std::string MINI_GAME_SERVER_TIME_URL() {
+  return ServiceHosts::Instance().miniGameServer + "/api/game_content/server_info";
+}
 std::string APP_SERVER_TIME_URL() { return ServiceHosts::Instance().appServer + "/inner/user/server_info"; }
 std::string OLD_SERVER_TIME_URL() { return ServiceHosts::Instance().oldServer + "/info"; }
 
