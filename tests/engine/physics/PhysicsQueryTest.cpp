@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/TriggerListener.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"
@@ -90,6 +91,15 @@ TEST(PhysicsRays, AHitBelongsToTheNearestBodyAbove) {
   EXPECT_EQ(Hits(), "p");
   model.SetParent(nullptr);
   EXPECT_EQ(Hits(), "m");
+}
+
+TEST(PhysicsColliders, AnAddedBoxFitsTheMeshAndKeepsItsCentreWhenResized) {
+  SceneObject& sign = Make("{active: false, scale: 2, MeshRenderer: {mesh: {box: [1, 0.5, 3], at: [0, 4, 0]}}}");
+  BoxCollider& box = sign.AddComponent<BoxCollider>();
+  EXPECT_THAT(box.WorldBounds().Size(), IsNear(Vec3(2, 1, 6), 0.001f));
+  box.SetSize(Vec3(1));
+  EXPECT_THAT(box.Center(), IsNear(sign.GetComponent<MeshRenderer>()->LocalBounds().Center(), 0.001f));
+  EXPECT_GT(box.Center().y, 3);
 }
 
 class Feeler : public Component, public TriggerListener {
