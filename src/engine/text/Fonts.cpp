@@ -19,6 +19,7 @@ constexpr std::array files{"Fonts/Quicksand-Bold.ttf", "Fonts/wqy-microhei.ttc",
 // In ems.
 constexpr float chineseWeight = 0.028f;  // Brings its thin strokes up to those of the Latin font.
 constexpr float boldWeight = 0.03f;
+constexpr float chineseBoldWeight = 0.035f;  // Any more closes the gaps of a dense character.
 constexpr float emojiWidth = 1.15f;
 constexpr float emojiDescent = 0.19f;
 constexpr float italicSlant = 0.2f;
@@ -48,7 +49,8 @@ FT_Face Face(Font font) {
 Glyph FindIn(Font font, char32_t code) { return {static_cast<uint16_t>(FT_Get_Char_Index(Face(font), code)), font}; }
 
 float ExtraWeight(Glyph glyph) {
-  return (glyph.font == Font::Chinese ? chineseWeight : 0) + (glyph.bold ? boldWeight : 0);
+  if (glyph.font == Font::Chinese) return glyph.bold ? chineseBoldWeight : chineseWeight;
+  return glyph.bold ? boldWeight : 0;
 }
 
 Raster ToRaster(const FT_Bitmap& bitmap) {

@@ -17,9 +17,9 @@ class Graphic : public Component {
   void SetColor(Color newColor) { color = newColor; }
   void SetAlpha(float alpha) { color.a = alpha; }
 
-  // Multiplies all of it. It belongs to the button that shows being pressed or disabled, and is not copied.
-  Color Tint() const { return tint; }
-  void SetTint(Color newTint) { tint = newTint; }
+  // Drawn without its colours. This belongs to the widget that cannot be used, and is not copied.
+  bool IsGreyed() const { return greyed; }
+  void SetGreyed(bool on) { greyed = on; }
 
   // Also when it is transparent.
   bool CatchesTouches() const { return catchesTouches; }
@@ -32,7 +32,7 @@ class Graphic : public Component {
   // Throws when the object has no Rect.
   RectTransform& GetRect() const;
 
-  // The painter already applies the tint and the colour's alpha.
+  // The painter already applies the greying and the colour's alpha.
   virtual void Paint(const Painter& painter) const = 0;
 
  protected:
@@ -40,7 +40,7 @@ class Graphic : public Component {
 
  private:
   Color color;
-  Color tint;
+  bool greyed = false;
   bool catchesTouches;
 };
 

@@ -1,5 +1,6 @@
 #include "ScreenFixture.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/TextFaults.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/Joystick.h"
@@ -128,6 +129,16 @@ TEST_F(Widgets, AnInputFieldTakesWholeCharactersWhileItHasTheKeyboard) {
   Tap(Vec2(10));
   type("lost");
   EXPECT_EQ(Get<InputField>("Name").GetText(), "a超");
+}
+
+TEST_F(Widgets, TheGallerysTextsFitAndEachOfItsControlsIsLargeEnoughForAFinger) {
+  Show("- use: UI/WidgetGallery");
+  EXPECT_THAT(FindTextFaults(), testing::IsEmpty());
+  for (const auto& widget : canvas->GetComponentsInChildren<Widget>()) {
+    if (widget->Object().Name() == "ProgressBar") continue;
+    const Vec2 size = widget->Object().GetRect()->Size();
+    EXPECT_GE(std::min(size.x, size.y), 95.9f) << widget->Object().Path();
+  }
 }
 
 // A window of 400 on ten rows of 200.

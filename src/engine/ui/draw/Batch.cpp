@@ -9,12 +9,15 @@ constexpr std::string_view vertexSource = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
+layout(location = 3) in float greying;
 uniform mat4 toClipSpace;
 out vec2 texturePoint;
 out vec4 tint;
+flat out float greyShare;
 void main() {
   texturePoint = uv;
   tint = color;
+  greyShare = greying;
   gl_Position = toClipSpace * vec4(position, 1.0);
 })";
 
@@ -23,8 +26,13 @@ constexpr std::string_view fragmentSource = R"(
 uniform sampler2D atlas;
 in vec2 texturePoint;
 in vec4 tint;
+flat in float greyShare;
 out vec4 result;
-void main() { result = texture(atlas, texturePoint, -0.6) * tint; })";
+void main() {
+  vec4 color = texture(atlas, texturePoint, -0.6) * tint;
+  float paleGrey = dot(color, vec4(0.24, 0.47, 0.09, 0.2));
+  result = vec4(mix(color.rgb, vec3(paleGrey), greyShare), color.a);
+})";
 
 struct Pipeline {
   Pipeline() {
@@ -32,6 +40,7 @@ struct Pipeline {
     gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     gl::FloatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
     gl::FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    gl::FloatAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, greying));
   }
 
   gl::Program program{vertexSource, fragmentSource};

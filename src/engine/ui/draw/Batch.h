@@ -14,6 +14,7 @@ class Batch {
     Vec3 position;
     Vec2 uv;
     Vec4 color;  // Premultiplied.
+    float greying;
   };
 
   // A convex one.

@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Enabled.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/WorldCanvas.h"
@@ -21,12 +22,6 @@ constexpr float invisible = 0.5f / 255;
 constexpr float overhang = 100;
 
 Batch batch;
-
-template <class T>
-const T* Enabled(const SceneObject& object) {
-  const Handle<T> component = object.GetComponent<T>();
-  return component && component->IsEnabled() ? component.Get() : nullptr;
-}
 
 // Paints the tree below one canvas.
 class TreePainter {
@@ -53,9 +48,9 @@ class TreePainter {
 
  private:
   void Paint(const Graphic& graphic, const Rect& rect, float alpha) const {
-    const Vec4 tint = Premultiplied(graphic.Tint()) * alpha * Clamp01(graphic.GetColor().a);
-    if (tint.a < invisible) return;
-    const Painter painter(surface, graphic.Object().WorldMatrix(), tint, masks);
+    const float opacity = alpha * Clamp01(graphic.GetColor().a);
+    if (opacity < invisible) return;
+    const Painter painter(surface, graphic.Object().WorldMatrix(), opacity, graphic.IsGreyed(), masks);
     if (!painter.IsCutAway({rect.min - overhang, rect.max + overhang})) Guarded([&] { graphic.Paint(painter); });
   }
 

@@ -21,8 +21,8 @@ void CutPolygon(std::vector<Vec2>& polygon, const Vec3& cut) {
 
 }  // namespace
 
-Painter::Painter(const Surface& surface, const Mat4& toWorld, Vec4 tint, std::span<const Vec4> masks)
-    : surface(surface), toWorld(toWorld), tint(tint) {
+Painter::Painter(const Surface& surface, const Mat4& toWorld, float opacity, bool greyed, std::span<const Vec4> masks)
+    : surface(surface), toWorld(toWorld), opacity(opacity), greyed(greyed) {
   const Vec4 axes{Vec2(toWorld[0]), Vec2(toWorld[1])};
   matchesPixels = surface.isScreen && glm::distance(axes / surface.density, Vec4(1, 0, 0, 1)) < 1e-4f;
   for (const Vec4& plane : masks) {
@@ -75,7 +75,7 @@ void Painter::Draw(const Rect& rect, const Atlas::Patch& patch, const Rect& texe
   for (const Vec2& point : polygon) {
     corners.push_back({toWorld[0] * point.x + toWorld[1] * point.y + toWorld[3],
                        patch.corner + (texels.min + (point - rect.min) * texelsPerUnit) * patch.texel,
-                       ink.At(point.y) * tint});
+                       ink.At(point.y) * opacity, static_cast<float>(greyed)});
   }
   surface.batch.AddPolygon(corners, patch.texture);
 }

@@ -36,11 +36,11 @@ class Painter {
   };
 
   // `masks` are planes in the world; what lies on their positive sides is kept.
-  Painter(const Surface& surface, const Mat4& toWorld, Vec4 tint, std::span<const Vec4> masks);
+  Painter(const Surface& surface, const Mat4& toWorld, float opacity, bool greyed, std::span<const Vec4> masks);
 
   Atlas& GetAtlas() const { return surface.atlas; }
   float Density() const { return surface.density; }
-  bool IsOpaque() const { return tint.a >= 1; }
+  bool IsOpaque() const { return opacity >= 1; }
   bool IsCutAway(const Rect& rect) const;
 
   // The nearest corner of a pixel, as long as texels and pixels can be made to match.
@@ -64,7 +64,8 @@ class Painter {
  private:
   const Surface& surface;
   Mat4 toWorld;
-  Vec4 tint;
+  float opacity;
+  bool greyed;
   bool matchesPixels;
   std::vector<Vec3> cuts;  // Lines: a point stays when x, y and 1 weighed by them come to 0 or more.
 };

@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Enabled.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/input/PointerRaycaster.h"
@@ -12,12 +13,6 @@
 
 namespace engine::pointers {
 namespace {
-
-template <class T>
-Handle<T> Enabled(const SceneObject& object) {
-  const auto component = object.GetComponent<T>();
-  return component && component->IsEnabled() ? component : nullptr;
-}
 
 bool Covers(const SceneObject& object, Vec2 point) {
   return object.GetRect() && object.GetRect()->ContainsWorldPoint(Vec3(point, 0));
@@ -38,7 +33,7 @@ void Gather(SceneObject& object, Vec2 point, size_t wanted, std::vector<Handle<S
   const auto children = object.ChildView();
   for (auto child = children.rbegin(); child != children.rend() && hits.size() < wanted; ++child) {
     // A canvas within a canvas has its own place in the order.
-    if ((*child)->IsActiveSelf() && !(*child)->GetComponent<Canvas>()) Gather(**child, point, wanted, hits);
+    if ((*child)->IsActiveSelf() && !Enabled<Canvas>(**child)) Gather(**child, point, wanted, hits);
   }
   if (hits.size() < wanted && Catches(object, point)) hits.emplace_back(object);
 }

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float sinkSeconds = 0.04f;
 constexpr float riseSeconds = 0.1f;
-constexpr Color greyedTint{0.7f, 0.7f, 0.7f, 0.8f};
 
 }  // namespace
 
@@ -47,7 +46,7 @@ void Widget::OnUpdate() {
 void Widget::ShowUsability() {
   if (std::exchange(greyed, !interactable) == !interactable) return;
   for (const auto& graphic : Object().GetComponentsInChildren<Graphic>(Search::IncludeInactive)) {
-    graphic->SetTint(greyed ? greyedTint : Color());
+    graphic->SetGreyed(greyed);
   }
 }
 
