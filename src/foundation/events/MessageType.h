@@ -74,8 +74,8 @@ GAME_EVENT(OnTutorialStepCompleted, E_TutorialState);
 GAME_EVENT(OnActivityStateChange, E_ActivityId, bool);
 // The id of the goods just ordered.
 GAME_EVENT(OnGoodsOnTheWay, int);
-// The gaze came to this item, or left it.
-GAME_EVENT(OnItemGazedStateChange, BaseItem&);
+// The item that the gaze came to, or none when it left one.
+GAME_EVENT(OnItemGazedStateChange, engine::Handle<BaseItem>);
 // What is shown about the gazed item has changed.
 GAME_EVENT(OnGazingItemRefresh, BaseItem&);
 // A screen, the name of one of its elements, and whether that is to be enabled.
