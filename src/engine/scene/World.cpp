@@ -25,10 +25,17 @@ void World::Enlist(Component& component) {
   }
 }
 
+bool World::IsDoomed(const Component& component) const {
+  return std::ranges::any_of(doomedComponents, [&](const auto& doomed) { return doomed == component; }) ||
+         std::ranges::any_of(doomedObjects, [&](const Doomed& doomed) {
+           return doomed.object && doomed.due <= time::Now() && component.object->IsWithin(*doomed.object);
+         });
+}
+
 void World::RunStarts() {
   for (size_t i = 0; i < toStart.size(); ++i) {  // A start may add to the list.
     Component* component = toStart[i].Get();
-    if (component && component->live && !std::exchange(component->started, true)) {
+    if (component && component->live && !IsDoomed(*component) && !std::exchange(component->started, true)) {
       Guarded([&] { component->OnStart(); });
     }
   }

@@ -44,6 +44,7 @@ class World {
   void Doom(SceneObject& object, float delay);
   void Doom(Component& component) { doomedComponents.emplace_back(component); }
 
+  bool IsDoomed(const Component& component) const;
   void RunStarts();
   void RunStep(Component::Step step, void (Component::*hook)());
   std::vector<Handle<Component>> CreatedComponents() const;

@@ -8,6 +8,7 @@
 #include "foundation/config/GameDefine.h"
 #include "foundation/config/ResPath.h"
 #include "foundation/managers/ResourcesManager.h"
+#include "foundation/saves/OldDataController.h"
 #include "ui/framework/UIManager.h"
 
 using namespace engine;
@@ -86,6 +87,7 @@ Routine InitProject::InitializeSequence() {
 
 void InitProject::GameInitialization() {
   Log("开始处理旧数据...");
+  OldDataController::StartHandleOldData();
   Log("开始加载管理类...");
   LoadManagerClass();
   Log("开始初始化UI画布...");
@@ -109,6 +111,8 @@ void InitProject::UICanvasInitialization() {
 
 void InitProject::EnterGameScene() {
   ApplySavedFrameRate(platformFrameRate);
-  SceneController::Instance().LoadSceneAsync(EnumName(SceneName),
-                                             [] { AudioManager::Instance()->PlayMusic(shopMusic); });
+  SceneController::Instance().LoadSceneAsync(EnumName(SceneName), [] {
+    AudioManager::Instance()->PlayMusic(shopMusic);
+    UIManager::Instance()->ShowUI(E_UiId::HUD);
+  });
 }

@@ -2,7 +2,10 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
+#include "engine/ui/Sprite.h"
+#include "foundation/config/ResPath.h"
 #include "foundation/locale/LocalizationManager.h"
+#include "foundation/managers/ResourcesManager.h"
 #include "foundation/tools/Logging.h"
 
 using namespace engine;
@@ -79,6 +82,13 @@ E_GoodsType ReadType(int id) {
     if (member.name == cell || member.value == number) return static_cast<E_GoodsType>(member.value);
   }
   return E_GoodsType::Null;
+}
+
+bool IsGoods(int id) { return std::ranges::count(GetValidGoodsIDs(), id) > 0; }
+
+engine::Asset<engine::Sprite> LoadIcon(int id) {
+  return ResourcesManager::Instance()->LoadResources<engine::Sprite>(ResPath::ItemImage +
+                                                                     ReadInfo(id, E_ItemKeyWord::imgname));
 }
 
 std::string ReadItemName(int id) { return LocalizationManager::Instance()->GetItemString(NameKey(id)); }

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "foundation/config/DataController.h"
 #include "foundation/locale/StringListener.h"
+
+namespace engine {
+class Sprite;
+}
 
 // The goods and racks of "ItemCfg", by id from 0. A cell that cannot be read is logged and gives the fallback.
 namespace ItemData {
@@ -16,6 +21,10 @@ int ReadInt(int id, const ColumnName& column, int fallback = 0);
 float ReadFloat(int id, const ColumnName& column, float fallback = 0);
 // Null when the cell names no type.
 E_GoodsType ReadType(int id);
+
+// False for a rack, and for an id that no row has.
+bool IsGoods(int id);
+engine::Asset<engine::Sprite> LoadIcon(int id);
 
 // In the player's language.
 std::string ReadItemName(int id);

@@ -19,6 +19,9 @@ struct CaseData {
   void Describe(engine::JsonFields& json);
   bool operator==(const CaseData&) const = default;
 
+  static int BoxTypeOf(E_BoxType kind) { return kind == E_BoxType::木架箱 ? 1 : 2; }
+  E_BoxType Kind() const { return boxType == 1 ? E_BoxType::木架箱 : E_BoxType::纸箱; }
+
   int boxType = -1;
   int type = -1;  // The goods id.
   int count = 0;

@@ -11,6 +11,7 @@ struct RemoteControlData {
   void Describe(engine::JsonFields& json);
 
   bool InterInTutorialStep(int step) const;
+  float ShowDelaySeconds() const { return static_cast<float>(show_delay_time) / 1000; }
 
   int is_show_price = 0;                               // Only reported.
   std::string inter_show_level = "0@0,1,2,3,4,5,6,7";  // The day table: see AdDayTable.h.

@@ -73,6 +73,7 @@ Routine RemoteController::ShowAdByCash() {
     co_await Until([this] { return cashCount > currentControlData.inter_show_cash_interval; });
     if (time::RealNow() - lastSurpriseReward > secondsBetweenSurprises) {
       lastSurpriseReward = time::RealNow();
+      UIManager::Instance()->ShowUI(E_UiId::SurpriseReward);
     } else {
       GameTool::SdkInter("cash", E_ADPos::结账);
     }

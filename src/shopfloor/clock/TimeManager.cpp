@@ -7,6 +7,7 @@
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "liveops/tasks/TaskDataMgr.h"
+#include "ui/framework/UIManager.h"
 
 using namespace engine;
 using GameDefine::OneDayTime;
@@ -120,6 +121,7 @@ void TimeManager::NextDay() {
   SetAmbientLightIntensity(1);
   oneDayEnd = false;
   SaveTime();
+  UIManager::Instance()->ShowUI(E_UiId::DailyCounter);
   TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::GameDay, 1);
   ReportWithDays("Game", {{"game_action", "end_day"}});
   GameTool::Log("时间管理：下一天");

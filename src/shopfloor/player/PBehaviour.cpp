@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
-#include "shopfloor/items/BaseItem.h"
+#include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/player/CineController.h"
 #include "shopfloor/player/LookWhatLook.h"
 #include "shopfloor/player/PMoveAndView.h"

@@ -5,9 +5,13 @@
 #include "foundation/config/SharedEnums.h"
 
 class BaseItem;
+class BaseMovableItem;
 class ISensedByplayer;
 class LookWhatLook;
+class MyBox;
 class PMoveAndView;
+class RackLayout;
+class TrashCan;
 
 // The player, known everywhere as GameDefine::p_Control. It knows what the player is busy with and what is in the
 // hands, and sends each action of the controls to the carried box or else to the item under the gaze.
@@ -32,12 +36,25 @@ class PBehaviour final : public engine::Component {
   // Boxes
 
   // Makes the box a child of the hand, where it is. False while the hands are full.
-  bool TakeTheBox(BaseItem& beTakeBox);
-  void OnDropTheBox(const BaseItem& box);
-  engine::Handle<BaseItem> CarriedBox() const { return onTakeBox; }
+  bool TakeTheBox(MyBox& beTakeBox);
+  void OnDropTheBox(const MyBox& box);
+  engine::Handle<MyBox> CarriedBox() const { return onTakeBox; }
+  // A carton can be opened and closed.
+  bool BoxCanSwitch() const;
+  void SwitchBox();
+  // What the gaze is on, for the carried box to point at.
+  void SetRack2Box(engine::Handle<RackLayout> rack);
+  void SetTrashCan2Box(engine::Handle<TrashCan> trashCan);
 
   // Racks
 
+  // From now on the fixture follows the gaze.
+  void SetHoldItem(BaseMovableItem& item);
+  engine::Handle<BaseMovableItem> HeldFixture() const { return onHoldMoveItem; }
+  // A fixture that does not fit where it is stays in the hands.
+  void PlaceItem();
+  void SetPlaceRotate(float degrees);
+  void CancelPlace();
   void SaleRack();
 
   // The counter
@@ -63,6 +80,8 @@ class PBehaviour final : public engine::Component {
 
   // The carried box, or what the player looks at and has the hands to use.
   engine::Handle<ISensedByplayer> ActionTarget() const;
+  void ShowBoxSwitch(bool show) const;
+  void LetGoOfFixture();
   void OnBackFromCounter();
 
   engine::Handle<LookWhatLook> myEyes;
@@ -72,5 +91,6 @@ class PBehaviour final : public engine::Component {
 
   E_PlayerState currentState = E_PlayerState::空手;
   bool canJump = true;
-  engine::Handle<BaseItem> onTakeBox;
+  engine::Handle<MyBox> onTakeBox;
+  engine::Handle<BaseMovableItem> onHoldMoveItem;
 };

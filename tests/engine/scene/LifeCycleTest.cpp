@@ -67,6 +67,13 @@ TEST(LifeCycle, HooksRunInOrderAndInactiveObjectsWait) {
   EXPECT_EQ(a.ChildCount(), 1);
 }
 
+TEST(LifeCycle, WhatIsDestroyedBeforeItsFirstFrameNeverStarts) {
+  Make("{name: a, children: [{name: b, Witness: }]}").Destroy();
+  Make("{name: c, Witness: }").GetComponent<Witness>()->Destroy();
+  RunFrames();
+  EXPECT_EQ(TakeStory(), "b:create b:enable c:create c:enable c:disable c:destroy b:disable b:destroy ");
+}
+
 TEST(LifeCycle, AnErrorEndsOnlyItsOwnStep) {
   Make("{name: a, Witness: }").GetComponent<Witness>()->failsInUpdate = true;
   Make("{name: b, Witness: }");

@@ -1,0 +1,174 @@
+#include "shopfloor/racks/RackManager.h"
+
+#include "engine/core/Random.h"
+#include "engine/scene/Template.h"
+#include "foundation/GameTool.h"
+#include "foundation/config/ItemData.h"
+#include "foundation/config/ResPath.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/saves/OldDataController.h"
+#include "foundation/saves/SavedRecords.h"
+#include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RackLayout.h"
+
+using namespace engine;
+
+ENGINE_COMPONENT(RackManager);
+
+namespace {
+
+int GetTheFirstRackID(E_GoodsType needType) {
+  for (int id = 0; id < ItemData::ItemCount(); ++id) {
+    if (ItemData::ReadType(id) == needType) return id;
+  }
+  return -1;
+}
+
+int LastRowWithTemplate(std::string_view name) {
+  int id = ItemData::ItemCount() - 1;
+  while (id >= 0 && ItemData::ReadInfo(id, E_ItemKeyWord::prefabsname) != name) --id;
+  return id;
+}
+
+std::string InitNewRackID(int rackGoodsID, const SceneObject& rackObj) {
+  std::string name = ItemData::ReadInfo(rackGoodsID, E_ItemKeyWord::name);
+  std::ranges::replace(name, ' ', '_');
+  return fmt::format("{}{}-{}", name, rackObj.InstanceId(), GameTool::GetCurrentUnixTimestamp());
+}
+
+}  // namespace
+
+void RackManager::Describe(Fields& fields) {
+  fields("defaultFruitRackTF", defaultFruitRackTF);
+  fields("defaultDryRackTF", defaultDryRackTF);
+}
+
+void RackManager::OnCreate() {
+  if (instance) return Destroy();
+  instance = this;
+}
+
+void RackManager::OnStart() {
+  EventDispatcher::AddListener(E_MessageType::PlaceItemStateSwitch, this, &RackManager::SwitchSetMode);
+  defaultNewRackTF = SceneObject::FindByName("Rack_Spawn_Point");
+  savedIds = GameTool::LoadDataObj<std::vector<std::string>>(SAVE_DATA_KEY_NAME);
+  TakeOverOldRacks();
+  LoadData();
+  if (allRacks.empty()) GenerateDefaultRack();
+}
+
+void RackManager::TakeOverOldRacks() {
+  for (auto [record, templateName] : OldDataController::AllOldRack()) {
+    record.RackGoodsID = LastRowWithTemplate(templateName);
+    if (record.RackGoodsID >= 0) GenerateRackByData(std::move(record));
+  }
+  OldDataController::DeleteOldRackKeys();
+}
+
+void RackManager::LoadData() {
+  for (const std::string& id : std::vector(savedIds)) {
+    if (std::ranges::count(allRacks, id, [](const auto& rack) { return rack->RackID(); }) > 0) continue;
+    if (auto record = GameTool::LoadDataObj<std::optional<RackItemData>>(id)) {
+      record->RackID = id;
+      GenerateRackByData(std::move(*record));
+    }
+  }
+}
+
+void RackManager::GenerateDefaultRack() {
+  GenerateNewRackByID(GetTheFirstRackID(E_GoodsType::果蔬架), defaultFruitRackTF, true);
+  GenerateNewRackByID(GetTheFirstRackID(E_GoodsType::干架), defaultDryRackTF, true);
+}
+
+Handle<RackItem> RackManager::GenerateNewRackByID(int id, Handle<SceneObject> location, bool needSet) {
+  const Handle<RackItem> rack = LoadRackResource(id);
+  if (!rack) return nullptr;
+  rack->Object().SetName(InitNewRackID(id, rack->Object()));
+  RackItemData record{.OnSet = needSet && location, .RackGoodsID = id, .RackID = rack->Object().Name()};
+  const SceneObject& spot = location ? *location : *defaultNewRackTF;
+  record.RecordPosAndRot(spot.LocalPosition(), spot.LocalRotation());
+  rack->InitForRackItemData(std::move(record), *this, false);
+  return rack;
+}
+
+Handle<RackItem> RackManager::GenerateRackByData(RackItemData data) {
+  const Handle<RackItem> rack = LoadRackResource(data.RackGoodsID);
+  if (!rack) return nullptr;
+  if (data.RackID == RackItemData::noId) data.RackID = InitNewRackID(data.RackGoodsID, rack->Object());
+  rack->InitForRackItemData(std::move(data), *this, true);
+  return rack;
+}
+
+Handle<RackItem> RackManager::LoadRackResource(int id) {
+  Asset<Template> source;
+  Guarded([&] {
+    source = assets::Find<Template>(ResPath::RackPrefabs + ItemData::ReadInfo(id, E_ItemKeyWord::prefabsname));
+  });
+  if (!source) {
+    GameTool::LogError(fmt::format("货架生成管理：给定的物品ID-【{}】找不到对应的货架预制体", id));
+    return nullptr;
+  }
+  SceneObject& object = source->root->Instantiate(Object());
+  const auto rack = object.GetComponent<RackItem>();
+  if (!rack) {
+    GameTool::LogError("货架管理：生成的货架没有货架脚本，错误创建，已销毁");
+    object.Destroy();
+  }
+  return rack;
+}
+
+void RackManager::SaveSingleRackData(RackItem& rack) {
+  allRacks.emplace_back(rack);
+  if (std::ranges::count(savedIds, rack.RackID()) > 0) return;
+  savedIds.push_back(rack.RackID());
+  GameTool::LogWarning("货架管理：已记录一个新的货架ID：" + rack.RackID());
+  GameTool::SetString(SAVE_DATA_KEY_NAME, ToJson(savedIds));
+}
+
+void RackManager::SwitchSetMode(bool isBuildMode) {
+  for (const auto& rack : allRacks) {
+    if (rack->CurrentState() == RackItem::MovableItemState::置立) rack->SetUserAreaShow(isBuildMode);
+  }
+}
+
+std::vector<Handle<RackItem>> RackManager::GetAllRacks() const {
+  std::vector<Handle<RackItem>> usable = allRacks;
+  std::erase_if(usable, [](const auto& rack) { return !rack->CanUse(); });
+  return usable;
+}
+
+int RackManager::AllGoodsCount() const {
+  int count = 0;
+  for (const auto& rack : allRacks) count += rack->CanUse() ? rack->GoodsCount() : 0;
+  return count;
+}
+
+Handle<RackLayout> RackManager::GetRandomRackLayout(Handle<RackLayout> lastGetLayout) const {
+  std::vector<Handle<RackLayout>> candidates;
+  for (const auto& rack : GetAllRacks()) {
+    const auto proposal = rack->GetHasGoodsRackLayout(lastGetLayout);
+    if (proposal && proposal != lastGetLayout) candidates.push_back(proposal);
+  }
+  if (!candidates.empty()) return random::Pick(candidates);
+  return lastGetLayout && lastGetLayout->GoodsCount() > 0 ? lastGetLayout : nullptr;
+}
+
+Handle<RackItem> RackManager::GetRandomRackItem(Handle<RackItem> lastRackItem) const {
+  std::vector<Handle<RackItem>> racks = GetAllRacks();
+  if (racks.size() > 1) std::erase(racks, lastRackItem);
+  return racks.empty() ? nullptr : random::Pick(racks);
+}
+
+Handle<RackLayout> RackManager::GetTheEmptyRackLayoutByType(E_StorageType rackType, int goodsId) const {
+  for (const auto& rack : GetAllRacks()) {
+    if (rack->RackType() != rackType) continue;
+    if (const auto layer = rack->GetEmptyGoodsRackLayout(goodsId)) return layer;
+  }
+  return nullptr;
+}
+
+bool RackManager::HasAvailableRackForBox(E_StorageType storageType, int goodsId) const {
+  return std::ranges::any_of(GetAllRacks(), [&](const auto& rack) {
+    return rack->RackType() == storageType && (rack->HasGoods() || rack->GetEmptyGoodsRackLayout(goodsId));
+  });
+}
