@@ -22,13 +22,17 @@ Handle<ISensedByplayer> FindAtScreenCentre() {
   if (!camera) return nullptr;
   const Ray eyeRay = camera->ScreenPointToRay(platform::ScreenSize() / 2);
   GameTool::DrawRay(eyeRay.origin, eyeRay.direction * maxDetectionDistance, {1, 0, 0});
-  for (const RayHit& hit : physics::RaycastAll(eyeRay, maxDetectionDistance, {}, mostHits)) {
+  return LookWhatLook::FindOn(eyeRay);
+}
+
+}  // namespace
+
+Handle<ISensedByplayer> LookWhatLook::FindOn(const Ray& ray) {
+  for (const RayHit& hit : physics::RaycastAll(ray, maxDetectionDistance, {}, mostHits)) {
     if (const auto sensed = hit.object->GetComponent<ISensedByplayer>()) return sensed;
   }
   return nullptr;
 }
-
-}  // namespace
 
 void LookWhatLook::OnFixedUpdate() {
   if (myBrain) EyeLineCheck();

@@ -9,6 +9,9 @@ class PBehaviour;
 // included, does not block it.
 class LookWhatLook final : public engine::Component {
  public:
+  // What a gaze along that ray would rest on.
+  static engine::Handle<ISensedByplayer> FindOn(const engine::Ray& ray);
+
   // It sees nothing before this.
   void Init(PBehaviour& player) { myBrain = player; }
 

@@ -19,6 +19,8 @@ class Joystick final : public Component, public PressHandler, public DragHandler
   Vec2 Direction() const { return direction; }
   float Horizontal() const { return direction.x; }
   float Vertical() const { return direction.y; }
+  // The pixel at which a thumb would tilt it so.
+  Vec2 PointOf(Vec2 tilt) const { return base->Object().ToWorld(Vec3(base->LocalRect().Center() + tilt * reach, 0)); }
 
  private:
   void OnDisable() override { Release(); }

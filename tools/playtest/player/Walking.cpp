@@ -1,0 +1,171 @@
+#include "playtest/player/Walking.h"
+
+#include "engine/core/Time.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/ui/widgets/Joystick.h"
+#include "playtest/player/Controls.h"
+#include "playtest/player/Looking.h"
+#include "playtest/player/Run.h"
+#include "playtest/player/Touch.h"
+#include "shopfloor/player/PBehaviour.h"
+#include "shopfloor/player/PMoveAndView.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr Vec3 level{1, 0, 1};
+constexpr float arrivalRadius = 0.05f;
+constexpr float nearEnough = 0.5f;  // When something is in the way of the last step.
+constexpr float stuckSeconds = 0.5f;
+constexpr int mostDodges = 8;
+constexpr float farthestUse = 3.2f;
+
+Vec3 Feet() { return Player().Object().Position(); }
+
+float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * level); }
+
+// The corners that are still ahead, the last being the goal. Where there is no mesh, the way is straight.
+std::vector<Vec3> WayTo(Vec3 goal) {
+  std::vector<Vec3> corners = navigation::FindPath(Feet(), goal);
+  if (corners.empty()) return {goal};
+  if (corners.size() > 1) corners.erase(corners.begin());
+  while (corners.size() > 1 && LevelDistance(corners[0], Feet()) < arrivalRadius) corners.erase(corners.begin());
+  return corners;
+}
+
+float LengthOf(const std::vector<Vec3>& way) {
+  float length = 0;
+  for (Vec3 from = Feet(); const Vec3& corner : way) length += LevelDistance(std::exchange(from, corner), corner);
+  return length;
+}
+
+// A thumb on the joystick.
+class Stick {
+ public:
+  // One frame towards the point, and not past it.
+  void StepTowards(Vec3 point) {
+    const SceneObject& head = Legs().Head();
+    const Vec3 stride = (point - Feet()) * level / (Legs().speedMovements * time::Delta());
+    const Vec3 ahead = head.Forward() * level;
+    const Vec2 tilt(glm::dot(stride, head.Right()), glm::dot(stride, ahead) / glm::dot(ahead, ahead));
+    thumb.MoveTo(joystick.PointOf(tilt / std::max(1.0f, glm::length(tilt))));
+  }
+
+  // Round what the paths do not know of, such as boxes and people: to either side in turn, and ever farther.
+  void Dodge(Vec3 blockedCorner, int attempt) {
+    const Vec3 ahead = Normalized((blockedCorner - Feet()) * level);
+    const Vec3 side = glm::cross(axis::up, ahead) * (attempt % 2 == 0 ? 1.0f : -1.0f);
+    const Vec3 aside = Feet() + side * (0.6f + 0.3f * static_cast<float>(attempt)) - ahead * 0.2f;
+    for (const Vec3& point : {aside, aside + ahead * 1.2f}) {
+      for (int frame = FramesIn(0.4f); frame > 0; --frame) StepTowards(point);
+    }
+  }
+
+ private:
+  const Joystick& joystick = *ObjectOf(Control::Joystick).GetComponent<Joystick>();
+  Finger thumb{joystick.PointOf({})};
+};
+
+// Nothing when the controls were taken away before it was decided.
+std::optional<bool> WalkWhileFree(Vec3 goal) {
+  Stick stick;
+  float shortest = std::numeric_limits<float>::max();
+  double lastProgress = time::Now();
+  for (int dodges = 0; HasControls();) {
+    const std::vector<Vec3> way = WayTo(goal);
+    const float left = LengthOf(way);
+    if (left < arrivalRadius) return true;
+    if (left < shortest - arrivalRadius) {
+      shortest = left;
+      lastProgress = time::Now();
+    } else if (time::Now() - lastProgress > stuckSeconds) {
+      if (left < nearEnough || dodges == mostDodges) return left < nearEnough;
+      stick.Dodge(way.front(), dodges++);
+      shortest = std::numeric_limits<float>::max();
+      continue;
+    }
+    stick.StepTowards(way.front());
+  }
+  return std::nullopt;
+}
+
+// The gaze passes through walls and racks, but a player would walk round them.
+bool IsInPlainView(const Component& item, Vec3 eye, Vec3 point) {
+  const auto hits = physics::RaycastAll({eye, Normalized(point - eye)}, glm::distance(eye, point));
+  const auto first = std::ranges::find_if(hits, [&](const RayHit& hit) {
+    const bool isSolid = !hit.collider->IsTrigger() && !hit.object->IsWithin(Player().Object());
+    return isSolid || hit.object->IsWithin(item.Object());
+  });
+  return first == hits.end() || first->object->IsWithin(item.Object());
+}
+
+// The places from which the item can be had under the gaze, the best first.
+std::vector<Vec3> SpotsFor(const Component& item) {
+  constexpr float costOfHiddenView = 1000;
+  const Vec3 place = item.Object().Position();
+  std::vector<Vec3> candidates{Feet()};
+  for (const float distance : {1.9f, 2.7f, 1.2f}) {
+    for (int yaw = 0; yaw < 360; yaw += 45) {
+      const Vec3 wanted = place + FromEuler({0, item.Object().Euler().y + static_cast<float>(yaw), 0}) * Vec3(0, 0, distance);
+      candidates.push_back(WayTo(wanted * level).back());
+    }
+  }
+
+  std::multimap<float, Vec3> byCost;
+  for (const Vec3& spot : candidates) {
+    if (LevelDistance(spot, place) > farthestUse) continue;
+    const Vec3 eye = Legs().Head().Position() + (spot - Feet()) * level;
+    const std::optional<Vec3> point = AimPointOn(item, eye);
+    if (point) byCost.emplace(LengthOf(WayTo(spot)) + (IsInPlainView(item, eye, *point) ? 0 : costOfHiddenView), spot);
+  }
+  std::vector<Vec3> spots;
+  for (const auto& [cost, spot] : byCost) spots.push_back(spot);
+  return spots;
+}
+
+}  // namespace
+
+bool TryWalkTo(Vec3 point) {
+  for (;;) {
+    WaitForControls();
+    if (const std::optional<bool> arrived = WalkWhileFree(point)) return *arrived;
+  }
+}
+
+void WalkTo(Vec3 point) {
+  const bool arrived = TryWalkTo(point);
+  Expect(arrived, fmt::format("a way from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", Feet().x, Feet().z, point.x, point.z));
+}
+
+bool TryGoTo(Handle<Component> item) {
+  constexpr size_t tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
+  for (size_t attempt = 0; attempt < tries; ++attempt) {
+    WaitForControls();
+    if (!item) return false;
+    const std::vector<Vec3> spots = SpotsFor(*item);
+    if (spots.empty()) {
+      Wait(stuckSeconds);
+      continue;
+    }
+    const Vec3 spot = spots[attempt % spots.size()];
+    if (spot != Feet()) TryWalkTo(spot);
+    if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
+  }
+  return false;
+}
+
+void GoTo(Handle<Component> item) {
+  const std::string path = item->Object().Path();
+  Expect(TryGoTo(item), "a spot from which to gaze at " + path);
+}
+
+void Use(Handle<Component> item) {
+  GoTo(item);
+  Tap(Control::Function);
+}
+
+}  // namespace playtest

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+// Getting about by the joystick, along the paths that the shop's people take.
+namespace playtest {
+
+// To the nearest place where one can stand, without turning the view. False when something bars the way for good.
+bool TryWalkTo(engine::Vec3 point);
+void WalkTo(engine::Vec3 point);
+
+// Walks to a spot a few steps from the item (see Looking.h), unless this is one, and ends with it under the gaze.
+bool TryGoTo(engine::Handle<engine::Component> item);
+void GoTo(engine::Handle<engine::Component> item);
+// Goes to it and taps the function button.
+void Use(engine::Handle<engine::Component> item);
+
+}  // namespace playtest
