@@ -28,6 +28,7 @@ namespace {
 
 constexpr int useIcon = 0;
 constexpr int throwIcon = 1;
+constexpr float quarterTurn = 90;
 
 bool IsUseless(E_ItemType item, E_PlayerState state) {
   if (state == E_PlayerState::手拿容器) return item == E_ItemType::运营标志 || item == E_ItemType::容器;
@@ -53,6 +54,10 @@ void UI_ScreenControl::UIInit() {
   b_Jump->onClick.Add([] { p_Control->Jump(); });
   b_BoxSwitch->onClick.Add(this, &UI_ScreenControl::OnBtnSwitchBox);
   b_Shop->onClick.Add([] { UIManager::Instance()->ShowUI(E_UiId::Shop); });
+  t_PlaceMode->onClick.Add([] { p_Control->PlaceItem(); });
+  BindButton("左.btn", [] { p_Control->SetPlaceRotate(-quarterTurn); });
+  BindButton("右.btn", [] { p_Control->SetPlaceRotate(quarterTurn); });
+  BindButton("取消.btn", [] { p_Control->CancelPlace(); });
   BindButton("卖出.btn", {this, [this] { FindObject("卖出面板")->SetActive(true); }});
   BindButton("卖出OK.btn", {this, &UI_ScreenControl::SellFurniture});
   CoroutineController::Instance()->StartRoutine(HandControlsToPlayer());
@@ -135,7 +140,13 @@ bool UI_ScreenControl::SetTutorialStepBehaviour(int handleID) {
   return true;
 }
 
-void UI_ScreenControl::OnBtnSwitchBox() { PlayFxAudio("打开纸箱"); }
+void UI_ScreenControl::OnBtnSwitchBox() {
+  p_Control->SwitchBox();
+  PlayFxAudio("打开纸箱");
+}
 
 // No rack can be sold yet, so this pays nothing and the template keeps its buttons switched off.
-void UI_ScreenControl::SellFurniture() { FindObject("卖出面板")->SetActive(false); }
+void UI_ScreenControl::SellFurniture() {
+  FindObject("卖出面板")->SetActive(false);
+  p_Control->CancelPlace();
+}

@@ -110,7 +110,8 @@ std::vector<Vec3> SpotsFor(const Component& item) {
   std::vector<Vec3> candidates{Feet()};
   for (const float distance : {1.9f, 2.7f, 1.2f}) {
     for (int yaw = 0; yaw < 360; yaw += 45) {
-      const Vec3 wanted = place + FromEuler({0, item.Object().Euler().y + static_cast<float>(yaw), 0}) * Vec3(0, 0, distance);
+      const Vec3 wanted =
+          place + FromEuler({0, item.Object().Euler().y + static_cast<float>(yaw), 0}) * Vec3(0, 0, distance);
       candidates.push_back(WayTo(wanted * level).back());
     }
   }
