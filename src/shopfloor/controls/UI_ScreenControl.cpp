@@ -90,7 +90,12 @@ void UI_ScreenControl::ShowUI() {
 }
 
 void UI_ScreenControl::OnUpdate() {
-  if (hasInit) b_Shop->Object().SetActive(TutorialManager::Instance()->IsBeyondSomeState(E_TutorialState::结账两次));
+  if (!hasInit || !p_Control) return;
+  b_Shop->Object().SetActive(TutorialManager::Instance()->IsBeyondSomeState(E_TutorialState::结账两次));
+
+  // A box can leave the hands while the gaze stays as it is, and the button must not go on offering to throw it.
+  const bool hasBox = bool(p_Control->CarriedBox());
+  if (std::exchange(hadBox, hasBox) && !hasBox) HandleItemLookedStateChange(p_Control->OnLookItem());
 }
 
 void UI_ScreenControl::HandleItemLookedStateChange(Handle<BaseItem> item) {

@@ -58,5 +58,6 @@ class UI_ScreenControl final : public BaseUI {
   engine::Handle<ItemInfoPanel> t_Info;
 
   engine::Handle<BaseItem> onLookItem;
+  bool hadBox = false;  // In the last frame.
   bool pressBeganWithBox = false;
 };

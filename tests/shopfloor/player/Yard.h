@@ -13,7 +13,8 @@
 #include "shopfloor/player/PMoveAndView.h"
 #include "support/Fixtures.h"
 
-// The real game in a bare yard: the player stands at the origin and faces +z, with a wall 4 behind.
+// The real game in a bare yard: the player stands at the origin and faces +z, with a wall 4 behind. The first two racks
+// and the boxes' spots are well to the left.
 namespace yard {
 
 inline void Start(playtest::RunSettings settings = {},
@@ -23,8 +24,13 @@ objects:
   - name: Supermarket.Position
     NavSurface: {}
     children:
-      - {name: Ground, BoxCollider: {size: [30, 1, 30], center: [0, -0.5, 0]}}
+      - {name: Ground, layer: CanSetArea, at: [0, -0.5, 0], MeshRenderer: {mesh: {box: [30, 1, 30]}}, BoxCollider: {}}
       - {name: Wall, at: [0, 1.5, -4], BoxCollider: {size: [8, 3, 0.2]}}
+  - name: Racks
+    RackManager: {defaultFruitRackTF: Produce, defaultDryRackTF: Dry}
+    children: [{name: Produce, at: [-8, 0, 6]}, {name: Dry, at: [-11, 0, 6]}, {name: Rack_Spawn_Point, at: [-8, 0, 12]}]
+  - name: Box_Spawn_Point
+    children: [{at: [-12, 0.6, -9], children: [{name: Beam}]}, {at: [-7, 0.6, -1]}, {at: [-10, 0.6, -1]}]
   - {use: ItemPrefabs/Player/Player}
 )");
   settings.dataFolder = test::TempFolder();
