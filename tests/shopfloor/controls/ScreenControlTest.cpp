@@ -82,7 +82,7 @@ TEST(ScreenControl, AQuickTapVibratesAndALongOneFillsTheRing) {
   EXPECT_EQ(Progress(), 0);
 }
 
-TEST(ScreenControl, OnePressNeverBothTakesABoxAndThrowsIt) {
+TEST(ScreenControl, APressThatTakesOrThrowsABoxDoesNothingElse) {
   yard::Start();
   MyBox& box = Deliver(apples);
   GoTo(box);
@@ -93,9 +93,8 @@ TEST(ScreenControl, OnePressNeverBothTakesABoxAndThrowsIt) {
   EXPECT_EQ(Player().CarriedBox(), box);
 
   Face(90);
-  // Something under the gaze keeps the button there while the box flies.
   const yard::Probe& beyond = yard::MakeProbe(Legs().Head().ToWorld({0, 0, 9}));
-  HoldFunctionUntil("the box to fly through the gaze", [&] { return IsGazingAt(box); });
+  HoldFunctionUntil("the throw", [&] { return !box.HasBeTake(); });
   EXPECT_EQ(beyond.taps, 0);
   EXPECT_EQ(Player().CurrentState(), 空手);
 }
