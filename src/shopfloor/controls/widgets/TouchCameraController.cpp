@@ -1,0 +1,3 @@
+#include "shopfloor/controls/widgets/TouchCameraController.h"
+
+ENGINE_COMPONENT(TouchCameraController);
