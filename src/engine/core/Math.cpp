@@ -66,8 +66,8 @@ Quat RotateTowards(Quat from, Quat to, float mostDegrees) {
 
 std::optional<Color> Color::Parse(std::string_view text) {
   static constexpr std::pair<std::string_view, Color> named[] = {
-      {"white", {1, 1, 1}}, {"black", {0, 0, 0}}, {"clear", {1, 1, 1, 0}}, {"red", {1, 0, 0}},
-      {"green", {0, 1, 0}}, {"blue", {0, 0, 1}},  {"yellow", {1, 1, 0}}};
+      {"white", {1, 1, 1}},    {"black", {0, 0, 0}}, {"clear", {1, 1, 1, 0}}, {"red", {1, 0, 0}},
+      {"green", {0, 0.5f, 0}}, {"blue", {0, 0, 1}},  {"yellow", {1, 1, 0}}};
   for (const auto& [name, color] : named) {
     if (name == text) return color;
   }
