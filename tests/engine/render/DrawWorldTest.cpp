@@ -53,7 +53,7 @@ TEST_F(Drawing, CopiesShareOneCallAndWhatCannotBeSeenIsLeftOut) {
 TEST_F(Drawing, AnOutlineGoesRoundTheWholeFigureAndBlendsOnce) {
   test::Make("{at: [0, 1, 2], MeshRenderer: {mesh: {quad: 20, color: black, glow: 1}}}");
   SceneObject& figure = test::Make(R"(
-    Outline: {color: [green, 0.5], width: 10}
+    Outline: {color: [0, 1, 0, 0.5], width: 10}
     children:
       - {at: [0, 0.5, 0.5], MeshRenderer: {mesh: {box: 1, color: red, glow: 1}}}
       - {at: [0, 1.5, 0.5], scale: [-1, 1, 1], MeshRenderer: {mesh: {box: 1, color: red, glow: 1}}})");
