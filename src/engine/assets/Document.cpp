@@ -150,6 +150,7 @@ DataNode ExpandUse(const DataNode& use, const DataNode& given, const Scope& scop
   const std::vector<std::string> names = Split(use.Text(), '#');
   std::string fileName = names[0] + ".piece.yaml";
   if (!Locate(fileName)) fileName = names[0] + std::string(scope.extension);
+  if (!Locate(fileName)) fileName = names[0] + ".template.yaml";
   if (!Locate(fileName)) use.Fail(fmt::format("there is no '{}' to use", names[0]));
   const DataNode& file = Parsed(fileName);
   const DataNode* piece = names.size() > 1 ? FindLocal(&file, names[1]) : &file;

@@ -12,7 +12,8 @@
 //                                    Theme.yaml are known everywhere.
 //   $tint                            The name's value, whatever its kind. Inside a longer text, its text. $$ is a $.
 //   $(width / 2 + 0.1)               Arithmetic (see Arithmetic.h).
-//   use: UI/Button                   Starts from that file: UI/Button.piece.yaml, or else a file of this one's kind.
+//   use: UI/Button                   Starts from that file: UI/Button.piece.yaml, or else a file of this one's kind,
+//                                    or else a template.
 //   with: {label: ui.ok}             Its params. The other keys beside `use` are laid over it: maps merge, `children`
 //                                    are appended, anything else is replaced.
 //   change: {Label: {at: [0, 4]}}    Laid over the first descendant of that name, in the same way.

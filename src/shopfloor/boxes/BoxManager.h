@@ -20,6 +20,7 @@ class BoxManager : public EngineSingleton<BoxManager>, public ILoadDataOnLoading
   bool BoxGenerateByID(int caseID, bool isADBox, float generateSleepTime);
 
   // The ordinary boxes in the world.
+  const std::vector<engine::Handle<MyBox>>& Boxes() const { return caseList; }
   int BoxCount() const { return static_cast<int>(caseList.size()); }
   // Some have been asked for or saved, and have yet to appear.
   bool HasBoxesComing() const { return !waiting.empty(); }

@@ -25,6 +25,8 @@ class RackManager : public engine::Component {
   engine::Handle<RackItem> GenerateNewRackByID(int id, engine::Handle<engine::SceneObject> location = nullptr,
                                                bool needSet = false);
   const engine::SceneObject& DefaultNewRackTF() const { return *defaultNewRackTF; }
+  const engine::SceneObject& DefaultFruitRackTF() const { return *defaultFruitRackTF; }
+  const engine::SceneObject& DefaultDryRackTF() const { return *defaultDryRackTF; }
   // A rack registers itself as it is set up.
   void SaveSingleRackData(RackItem& rack);
 

@@ -1,9 +1,19 @@
 #pragma once
 
+#include "foundation/config/SharedEnums.h"
+#include "shopfloor/racks/RackItemData.h"
+
 // Saves to start from: `StartGame(settings, PrepareFreePlay)`, or call it first in a preparation of your own.
 namespace playtest {
 
 // The tutorial is over, the rating prompt has been answered, and the permits that cost nothing are owned.
 void PrepareFreePlay();
+
+// A placed rack of that row of "ItemCfg", relative to the registry's object. With any, the two default racks stay away.
+void PrepareRack(int row, engine::Vec3 position, float yaw, const std::vector<RackLayoutData>& layers = {});
+// The two racks of a new game where the scene has them, with these goods.
+void PrepareStartingRacks(const std::vector<RackLayoutData>& produce, const std::vector<RackLayoutData>& dry);
+// A box that waits at the door.
+void PrepareBox(E_BoxType kind, int goodsId, int count);
 
 }  // namespace playtest

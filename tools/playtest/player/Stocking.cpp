@@ -1,0 +1,156 @@
+#include "playtest/player/Stocking.h"
+
+#include "engine/physics/RigidBody.h"
+#include "foundation/config/GameDefine.h"
+#include "foundation/config/ItemData.h"
+#include "playtest/player/Controls.h"
+#include "playtest/player/Looking.h"
+#include "playtest/player/Run.h"
+#include "playtest/player/Walking.h"
+#include "shopfloor/boxes/BoxManager.h"
+#include "shopfloor/boxes/MyBox.h"
+#include "shopfloor/boxes/TrashCan.h"
+#include "shopfloor/player/PBehaviour.h"
+#include "shopfloor/racks/RackGoods.h"
+#include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RackLayout.h"
+#include "shopfloor/racks/RackManager.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+// A screen may open by itself between the look and the tap, so a step is tried a few times.
+bool Attempt(const std::function<void()>& act, const std::function<bool()>& done, float seconds = 1) {
+  for (int tries = 0; tries < 4 && !done(); ++tries) {
+    WaitForControls();
+    act();
+    WaitFor([&] { return done() || !HasControls(); }, seconds);
+  }
+  return done();
+}
+
+void TapIfShown(Control control) {
+  Step(2);
+  if (HasControls() && IsShown(control)) Tap(control);
+}
+
+}  // namespace
+
+void WaitForBoxes() {
+  WaitUntil("the boxes to appear",
+            [] { return BoxManager::Instance()->HasInit() && !BoxManager::Instance()->HasBoxesComing(); });
+  Wait(1);
+}
+
+std::vector<Handle<MyBox>> LooseBoxes() {
+  std::vector<Handle<MyBox>> boxes = BoxManager::Instance()->Boxes();
+  std::erase_if(boxes, [](const auto& box) { return box->HasBeTake() || box->IsDiscarded(); });
+  return boxes;
+}
+
+Handle<RackLayout> LayerFor(int goodsId) {
+  const E_StorageType storage = GameDefine::GetStorageType(ItemData::ReadType(goodsId));
+  Handle<RackLayout> empty;
+  for (const auto& rack : RackManager::Instance()->GetAllRacks()) {
+    for (const auto& layer : rack->Layouts()) {
+      if (layer->ThisCargoType() != storage) continue;
+      if (layer->GoodsType() == goodsId && layer->GoodsCount() < layer->MaxContainers()) return layer;
+      if (layer->GoodsCount() == 0 && !empty) empty = layer;
+    }
+  }
+  return empty;
+}
+
+bool TryPickUp(Handle<MyBox> box) {
+  const auto act = [box] {
+    if (box && !box->HasBeTake() && TryGoTo(box)) TapIfShown(Control::Function);
+  };
+  return Attempt(act, [] { return bool(Player().CarriedBox()); });
+}
+
+void PickUp(Handle<MyBox> box) { Expect(TryPickUp(box) && Player().CarriedBox() == box, "to pick the box up"); }
+
+void OpenCarton() {
+  const Handle<MyBox> box = Player().CarriedBox();
+  Expect(Attempt([] { TapIfShown(Control::BoxSwitch); }, [box] { return box->IsOPen(); }), "the carton to open");
+}
+
+void Unload(Handle<RackLayout> layer) {
+  const Handle<MyBox> box = Player().CarriedBox();
+  const auto done = [=] {
+    return box->hasCount == 0 || layer->GoodsCount() >= layer->MaxContainers() || !layer->IsSameGoods(box->GoodsId());
+  };
+  const auto act = [&] {
+    GoTo(layer);
+    if (HasControls()) HoldFunctionUntil("the box to be unloaded", [&] { return done() || !HasControls(); });
+  };
+  Expect(Attempt(act, done, 0), "the layer to take the goods");
+}
+
+void BinBox() {
+  const auto act = [] {
+    GoTo(TrashCan::Find());
+    TapIfShown(Control::Function);
+  };
+  Expect(Attempt(act, [] { return !Player().CarriedBox(); }), "the trash can to take the box");
+}
+
+void ThrowBox() {
+  const auto act = [] {
+    // The gaze goes through walls, so it takes some looking round to find nothing under it.
+    for (float yaw = 180; yaw < 540 && (yaw == 180 || Player().OnLook()); yaw += 45) Face(yaw, -25);
+    TapIfShown(Control::Function);
+  };
+  Expect(Attempt(act, [] { return !Player().CarriedBox(); }), "the box to be thrown");
+}
+
+void PutAwayCarriedBox() {
+  const Handle<MyBox> box = Player().CarriedBox();
+  for (Handle<RackLayout> layer; box->hasCount > 0 && (layer = LayerFor(box->GoodsId()));) {
+    OpenCarton();
+    Unload(layer);
+  }
+  if (box->hasCount == 0) return BinBox();
+  WalkTo(SceneObject::FindByName("Box_Spawn_Point")->Child(1).Position());
+  ThrowBox();
+}
+
+void LiftRack(Handle<RackItem> rack) {
+  const auto act = [rack] {
+    if (const auto handle = rack->GetComponent<RackGoods>()) return Use(handle);
+    GoTo(rack->Layouts().front());
+    LongPressFunction();
+  };
+  Expect(Attempt(act, [] { return bool(Player().HeldFixture()); }), "to lift the rack");
+  Wait(1);  // It turns square first.
+}
+
+void CarryRackTo(Vec3 point, float yaw) {
+  constexpr float armsLength = 2.4f;
+  const SceneObject& rack = Player().HeldFixture()->Object();
+  while (std::abs(DeltaAngle(rack.Euler().y, yaw)) > 45) {
+    WaitForControls();
+    Tap(DeltaAngle(rack.Euler().y, yaw) > 0 ? Control::TurnRight : Control::TurnLeft);
+    Wait(0.4f);
+  }
+  // The rack snaps down to its grid, so aim at the middle of the cell.
+  const Vec3 aim = point + Vec3(0.05f, 0, 0.05f);
+  for (const float side : {0, 90, 270, 45, 315, 180}) {
+    TryWalkTo(point - FromEuler({0, yaw + side, 0}) * axis::forward * armsLength);
+    LookAt(aim);
+    Step(2);
+    if (glm::distance(rack.Position(), point) < 0.15f) return;
+  }
+  Expect(false, "to get the rack over its spot");
+}
+
+bool TryPlaceRack() {
+  WaitForControls();
+  Tap(Control::Place);
+  return WaitFor([] { return !Player().HeldFixture(); }, 0.2f);
+}
+
+}  // namespace playtest
