@@ -1,6 +1,9 @@
 #include "foundation/config/GameDefine.h"
 
+#include "engine/scene/Component.h"
 #include "foundation/config/ResPath.h"
+#include "foundation/tools/Logging.h"
+#include "liveops/activities/ActivityId.h"
 
 namespace GameDefine {
 
@@ -33,6 +36,16 @@ const std::map<E_UiId, std::string> dicUIPrefabsName = {
     {E_UiId::SevenDayCheckIn, ResPath::UIPrefabs + "七天签到"},
     {E_UiId::SurpriseReward, ResPath::UIPrefabs + "额外惊喜"},
 };
+
+engine::ComponentMaker GetActivityScript(E_ActivityId id) {
+  switch (id) {
+    case E_ActivityId::Profit: return engine::FindComponentType("ProfitActivityController");
+    case E_ActivityId::PrizeWheel: return engine::FindComponentType("PrizeWheelActivityController");
+    case E_ActivityId::Task: return engine::FindComponentType("TaskActivityController");
+    case E_ActivityId::SevenDayCheckIn: return engine::FindComponentType("SevenDayCheckIn");
+    default: GameTool::Log("错误：传入了一个活动空ID或未知ID，无法获取脚本"); return nullptr;
+  }
+}
 
 E_StorageType GetStorageType(E_GoodsType type) {
   switch (type) {

@@ -5,10 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Handle.h"
+#include "engine/scene/SceneObject.h"
 #include "foundation/config/SharedEnums.h"
 
 class PBehaviour;
+enum class E_ActivityId;
 
 // The constants and look-ups that several subsystems share.
 namespace GameDefine {
@@ -46,6 +47,8 @@ inline engine::Handle<PBehaviour> p_Control;
 // Set by the tutorial when there was no save.
 inline bool isFirstTimeGame = false;
 
+// What makes the activity's component. Null for an id that has none.
+engine::ComponentMaker GetActivityScript(E_ActivityId id);
 E_StorageType GetStorageType(E_GoodsType type);
 
 }  // namespace GameDefine
