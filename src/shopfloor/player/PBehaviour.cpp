@@ -7,6 +7,7 @@
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
 #include "shopfloor/boxes/MyBox.h"
+#include "shopfloor/checkout/CheckSettlementItem.h"
 #include "shopfloor/player/CineController.h"
 #include "shopfloor/player/LookWhatLook.h"
 #include "shopfloor/player/PMoveAndView.h"
@@ -33,6 +34,8 @@ void PBehaviour::OnCreate() {
   myEyes->Init(*this);
   myHand = GameTool::FindTheChild(Object(), "Hand");
   myLeg = GetComponent<PMoveAndView>();
+  myDiDi = Object().AddComponent<CheckSettlementItem>();
+  myDiDi->SetEnabled(false);
   SetSensitivity(GameDefine::defaultSensitivity);
   GameDefine::p_Control = this;
 }
@@ -106,12 +109,10 @@ void PBehaviour::OnBackFromCounter() {
   GameTool::PhoneVibrate(leavingVibration);
 }
 
-bool PBehaviour::OnCheckProductsState() const {
-  return currentState == E_PlayerState::收银 && myDiDi && myDiDi->IsEnabled();
-}
+bool PBehaviour::OnCheckProductsState() const { return currentState == E_PlayerState::收银 && myDiDi->IsEnabled(); }
 
 void PBehaviour::SetCheckInProductsMode(bool scanning) {
-  if (myDiDi) myDiDi->SetEnabled(scanning && currentState == E_PlayerState::收银);
+  myDiDi->SetEnabled(scanning && currentState == E_PlayerState::收银);
 }
 
 void PBehaviour::GoToLookAtPos(SceneObject& target, Vec3 lookOffset, float moveTime, Callback<> onMoveEnd,

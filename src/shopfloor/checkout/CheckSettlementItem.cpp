@@ -1,0 +1,45 @@
+#include "shopfloor/checkout/CheckSettlementItem.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "foundation/tools/SdkServices.h"
+#include "shopfloor/checkout/MoneyTable.h"
+#include "shopfloor/checkout/SettlementManager.h"
+#include "shopfloor/clock/TimeManager.h"
+#include "shopfloor/items/ProductItem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float reach = 2.5f;
+constexpr int scanVibration = 20;
+
+}  // namespace
+
+void CheckSettlementItem::OnUpdate() {
+  if (!canCheck || TimeManager::Instance()->IsPause() || input::TouchCount() > 1) return;
+  for (const input::PointerEvent& event : input::PointerEvents()) {
+    if (event.phase == input::PointerEvent::Phase::Down) return ScanAt(event.position);
+  }
+}
+
+void CheckSettlementItem::ScanAt(Vec2 point) {
+  const Handle<SettlementManager> checkout = SettlementManager::instance;
+  if (!checkout) return;
+  for (const RayHit& hit : physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), reach)) {
+    const Handle<ProductItem> product = hit.collider->GetComponent<ProductItem>();
+    if (!product || !checkout->Register().Holds(*product)) continue;
+    hit.collider->SetEnabled(false);
+    checkout->CounterProduct(*product);
+    StartCheckCooldown();
+    return GameTool::PhoneVibrate(scanVibration);
+  }
+}
+
+void CheckSettlementItem::StartCheckCooldown() {
+  canCheck = false;
+  CallLater("ResetCanCheck", CheckSleepTime, &CheckSettlementItem::ResetCanCheck);
+}
