@@ -6,6 +6,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
 #include "npc/NpcManager.h"
+#include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "ui/framework/UIManager.h"
@@ -37,6 +38,7 @@ void ShopManager::OnCreate() {
 
 void ShopManager::OnStart() {
   ShopWallInit();
+  Object().AddComponent<SettlementManager>().Initialization();
   instance = this;
   CallLater("CheckTemporaryHireWorker", 5, &ShopManager::CheckTemporaryHireWorker);
 }
