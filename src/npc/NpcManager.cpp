@@ -2,6 +2,8 @@
 
 #include "engine/core/Random.h"
 #include "npc/body/Npc_Behaviour.h"
+#include "shopfloor/building/ShopManager.h"
+#include "shopfloor/checkout/SettlementManager.h"
 
 using namespace engine;
 
@@ -22,8 +24,19 @@ void NpcManager::OnCreate() {
   StartRoutine(CreateAllPeople());
 }
 
-void NpcManager::SetCustomerCanBuyProductsMaxCount(int count) {
-  if (count > 0) customerCanBuyProductsMaxCount = count;
+Routine NpcManager::NpcSpawnProcess() {
+  co_await Until([] { return ShopManager::instance && SettlementManager::instance; });
+  SpawnNpcFromSaveData();
+  RestoreStaff();
+  while (true) {
+    try {
+      CustomersSpawnCheck();
+    } catch (const std::exception& error) {
+      GameTool::LogError("error in spawn customers process", error.what());
+    }
+    KeepStaffStandingBy();
+    co_await Seconds(random::Between(0.5f, 1.5f));
+  }
 }
 
 Npc_Behaviour& NpcManager::InstantiateNpcAssets(int npcType, Vec3 position, Quat rotation) const {

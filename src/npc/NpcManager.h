@@ -10,6 +10,7 @@
 
 class Npc_Behaviour;
 class Npc_Cashier;
+class Npc_Customer;
 class Npc_Pedestrian;
 class Npc_Remover;
 
@@ -43,21 +44,51 @@ class NpcManager : public engine::Component {
   void LowerInShopNpcCount() { inShopNpcCount = std::max(inShopNpcCount - 1, 0); }
   int CustomerCanBuyProductsMaxCount() const { return customerCanBuyProductsMaxCount; }
   void SetCustomerCanBuyProductsMaxCount(int count);
+  // All who are in that role now, the earliest first.
+  std::vector<engine::Handle<Npc_Customer>> Customers() const;
+  // What came of the last check for a new customer, for whoever wonders why none comes.
+  const std::string& CustomerSpawnState() const { return customerSpawnState; }
 
-  // Staff
+  // A new customer, or with an id the saved one. With a `posIndex` it starts between that spawn point and the door.
+  Npc_Customer& CreateInShopNpc(int npcType = anySex, const std::string& thisNpcID = "", int posIndex = anySpawnPoint);
+  // They come one by one from near the door, whatever state the shop is in. Analytics may follow the first.
+  void ForceFastCreateInShopNpc(int count, bool needReportSdkOneNpcState);
 
-  int CashierCount() const { return cashierCount; }
+  // Staff. There is at most one of each kind: asking for a second adds the time to the first.
+
+  // The service has been bought, so from now on one stands by whenever none is at work.
+  void EnableCashier() { canHireCashier = true; }
+  void EnableRemover() { canHireRemover = true; }
+  void CreateCashierNpc(int npcType, const std::string& dressedID, float hasTime);
+  void CreateRemover(float hasTime);
+  engine::Handle<Npc_Cashier> Cashier() const { return cashier; }
+  engine::Handle<Npc_Remover> Remover() const { return remover; }
+  int CashierCount() const { return cashier ? 1 : 0; }
+  // The porter's place is free from the moment that it makes for the door.
+  void OnRemoverLeaves() { remover = nullptr; }
 
  protected:
   void OnCreate() override;
+  void OnStart() override { StartRoutine(NpcSpawnProcess()); }
 
  private:
+  engine::Routine NpcSpawnProcess();
   Npc_Behaviour& InstantiateNpcAssets(int npcType, engine::Vec3 position, engine::Quat rotation = {}) const;
 
   void InitLineMap();
   engine::Routine CreateAllPeople();
   LineCursor RandomWay() const;
   int LastIndexOf(const std::string& lineID) const;
+
+  void SpawnNpcFromSaveData();
+  void CustomersSpawnCheck();
+  engine::Routine SendCustomers(int count);
+  engine::Vec3 CustomerStart(int posIndex) const;
+  std::string FreeCustomerID() const;
+
+  void RestoreStaff();
+  void LoadCashierData();
+  void KeepStaffStandingBy();
 
   std::vector<engine::Handle<engine::SceneObject>> CustomerSpawnPoint;
   engine::Handle<engine::SceneObject> CashierSpawnPoint;
@@ -67,8 +98,14 @@ class NpcManager : public engine::Component {
   engine::OrderedMap<std::string, std::vector<engine::Vec3>> lineDic;
   std::deque<LineCursor> lastUsePoint;  // The latest restarts, so that people do not come in single file.
 
+  std::vector<engine::Handle<Npc_Customer>> customers;
   int inShopNpcCount = 0;
   int customerCanBuyProductsMaxCount = 3;
+  bool needReportSdkOneCustomerState = false;
+  std::string customerSpawnState;
 
-  int cashierCount = 0;
+  bool canHireCashier = false;
+  bool canHireRemover = false;
+  engine::Handle<Npc_Cashier> cashier;
+  engine::Handle<Npc_Remover> remover;
 };

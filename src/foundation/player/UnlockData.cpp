@@ -6,6 +6,7 @@
 #include "foundation/player/DataManager.h"
 #include "foundation/saves/SavedValues.h"
 #include "foundation/tools/Logging.h"
+#include "npc/NpcManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -78,6 +79,9 @@ void StartService(int id) {
     return;
   }
   RecordUnlockLicenseName(name);
+  if (!NpcManager::instance) return;
+  if (name == ServiceName::cashier) NpcManager::instance->EnableCashier();
+  if (name == ServiceName::remover) NpcManager::instance->EnableRemover();
 }
 
 void AdvanceTutorial(std::string_view kind) {

@@ -28,6 +28,8 @@ class Npc_Behaviour : public engine::Component {
   const std::string& ID() const { return myID; }
   // True for a man.
   bool Sex() const { return sex; }
+  // The same, as saves and NpcManager count it.
+  int NpcType() const { return sex ? 1 : 0; }
 
   engine::Animator& AniCtrl() const { return *aniCtrl; }
   // A pedestrian has the first, everybody else the second.
@@ -37,7 +39,8 @@ class Npc_Behaviour : public engine::Component {
   // Roles. Each ends the one before it.
 
   Npc_Pedestrian& BePedestrian();
-  Npc_Customer& BeCustomer(const std::string& npcID, bool needLoadData);
+  // The caller dresses the customer, or has it load its record.
+  Npc_Customer& BeCustomer(const std::string& npcID);
   Npc_Cashier& BeCashier();
   // The caller dresses and initialises the porter.
   Npc_Remover& BeRemover();

@@ -6,7 +6,10 @@
 #include "foundation/config/GameDefine.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonAnimation.h"
+#include "npc/customers/Npc_Customer.h"
 #include "npc/pedestrians/Npc_Pedestrian.h"
+#include "npc/staff/Npc_Cashier.h"
+#include "npc/staff/Npc_Remover.h"
 
 using namespace engine;
 
@@ -54,6 +57,24 @@ Npc_Pedestrian& Npc_Behaviour::BePedestrian() {
   pedestrian.Initialization(*this);
   aniCtrl->SetInt(PersonAnimation::mainState, PersonAnimation::walking);
   return pedestrian;
+}
+
+Npc_Customer& Npc_Behaviour::BeCustomer(const std::string& npcID) {
+  myID = npcID;
+  auto& customer = TakeRole<Npc_Customer>("顾客", BodyMode::Navigation, npcID);
+  customer.Initialization(*this);
+  return customer;
+}
+
+Npc_Cashier& Npc_Behaviour::BeCashier() {
+  auto& cashier = TakeRole<Npc_Cashier>("收银", BodyMode::Navigation, std::to_string(Object().InstanceId()));
+  RenewDressed(true);
+  cashier.Initialization(*this);
+  return cashier;
+}
+
+Npc_Remover& Npc_Behaviour::BeRemover() {
+  return TakeRole<Npc_Remover>("搬运", BodyMode::Navigation, std::to_string(Object().InstanceId()));
 }
 
 void Npc_Behaviour::GoBackHome() {

@@ -16,8 +16,6 @@ inline constexpr char workType[] = "WorkType";
 inline constexpr int idle = 0, carryingBox = 1, serving = 2;
 
 inline constexpr char reactionType[] = "ReactionType";
-inline constexpr float angry = 0, happy = 1;
-
 inline constexpr char genderType[] = "GenderType";
 inline constexpr char pickType[] = "PickType";
 inline constexpr char waitingType[] = "WaitingType";

@@ -1,8 +1,10 @@
 #include "ui/dialogs/UI_TemporaryHireWorker.h"
 
 #include "foundation/GameTool.h"
+#include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
+#include "npc/NpcManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "ui/dialogs/OpenServices.h"
 
@@ -42,7 +44,13 @@ void UI_TemporaryHireWorker::SetHireType(int type) {
 }
 
 void UI_TemporaryHireWorker::OnNeedHireWokerByWatchAd() {
-  GameTool::SdkRewordAD("temporary_hire_cashier", {this, [this] { HideThis(); }});
+  GameTool::SdkRewordAD("temporary_hire_cashier", {this, [this] { HireForADay(); }});
+}
+
+void UI_TemporaryHireWorker::HireForADay() {
+  HideThis();
+  if (hireType == porter) NpcManager::instance->CreateRemover(GameDefine::OneDayTime);
+  if (hireType == cashier) NpcManager::instance->CreateCashierNpc(NpcManager::anySex, "", GameDefine::OneDayTime);
 }
 
 void UI_TemporaryHireWorker::OnGoShopBtnClick() {

@@ -15,6 +15,7 @@ class UI_TemporaryHireWorker : public BaseUI {
   void OnUpdate() override { Object().SetAsLastSibling(); }
   void SetHireType(int type);
   void OnNeedHireWokerByWatchAd();
+  void HireForADay();
   void OnGoShopBtnClick();
 
   int hireType = 0;

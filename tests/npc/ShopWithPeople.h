@@ -1,0 +1,62 @@
+#pragma once
+
+#include "foundation/GameTool.h"
+#include "foundation/config/GameDefine.h"
+#include "foundation/config/ItemData.h"
+#include "npc/NpcManager.h"
+#include "npc/customers/Npc_Customer.h"
+#include "playtest/player/Run.h"
+#include "playtest/player/Saves.h"
+#include "shopfloor/building/ActiveMark.h"
+#include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RackLayout.h"
+#include "shopfloor/racks/RackManager.h"
+#include "support/Fixtures.h"
+
+// What the tests of customers and staff share: the real game after its tutorial.
+namespace test {
+
+using CustomerState = Npc_Customer::E_NpcInShopBehaviourState;
+
+inline constexpr int apple = 0, banana = 1, bread = 3, water = 4;
+
+inline NpcManager& People() { return *NpcManager::instance; }
+
+inline void StartShop(const std::function<void()>& prepareSave = {}) {
+  playtest::StartGame({.dataFolder = TempFolder()}, [&] {
+    playtest::PrepareFreePlay();
+    if (prepareSave) prepareSave();
+  });
+  playtest::Wait(0.5f);
+}
+
+inline void SwitchSign(bool open) {
+  engine::SceneObject::FindByName("开关门标志")->GetComponent<ActiveMark>()->SwitchActiveState(open);
+}
+
+// On an empty layer of the starting racks.
+inline void Stock(int goodsId, int count) {
+  const E_StorageType kind = GameDefine::GetStorageType(ItemData::ReadType(goodsId));
+  for (const auto& rack : RackManager::Instance()->GetAllRacks()) {
+    for (const auto& layer : rack->Layouts()) {
+      if (layer->ThisCargoType() == kind && layer->GoodsCount() == 0) return layer->AddGoods(goodsId, count);
+    }
+  }
+  FAIL() << "no layer for goods " << goodsId;
+}
+
+inline engine::Handle<Npc_Customer> AwaitCustomerIn(CustomerState state) {
+  engine::Handle<Npc_Customer> found;
+  playtest::WaitUntil(
+      "a customer in the state " + engine::EnumName(state),
+      [&] {
+        for (const auto& customer : People().Customers()) {
+          if (!found && customer->State() == state) found = customer;
+        }
+        return bool(found);
+      },
+      90);
+  return found;
+}
+
+}  // namespace test

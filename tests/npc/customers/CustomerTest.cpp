@@ -1,0 +1,127 @@
+#include "foundation/player/DataManager.h"
+#include "npc/ShopWithPeople.h"
+#include "npc/body/Npc_Behaviour.h"
+#include "npc/body/Npc_Dressed.h"
+#include "npc/customers/CustomerIndex.h"
+#include "shopfloor/items/ProductItem.h"
+#include "support/LogWatch.h"
+#include "support/RecordingChannel.h"
+
+using namespace engine;
+using namespace playtest;
+using namespace test;
+
+namespace {
+
+void HireCashier() { People().CreateCashierNpc(NpcManager::anySex, "", GameDefine::OneDayTime); }
+
+// Who it is and what it holds.
+std::string Describe(const Npc_Customer& customer) {
+  const Npc_Behaviour& body = *customer.GetComponent<Npc_Behaviour>();
+  std::string text = fmt::format("{} {} {}:", body.ID(), body.Sex(), body.Dressed()->DressedID().substr(0, 5));
+  for (const auto& product : customer.OnBuyGoods()) text += fmt::format(" {}", product->id);
+  return text;
+}
+
+TEST(Customers, ComeOnlyToAnOpenShopWithGoodsAndThreeAtATime) {
+  StartShop();
+  const auto somebodyComes = [] { return WaitFor([] { return !People().Customers().empty(); }, 25); };
+  SwitchSign(true);
+  EXPECT_FALSE(somebodyComes());
+  SwitchSign(false);
+  for (const int goods : {apple, banana, bread, water}) Stock(goods, 12);
+  EXPECT_FALSE(somebodyComes());
+
+  // Nobody serves, so four take the queue's spots and three more are left to wander.
+  SwitchSign(true);
+  int mostAtOnce = 0;
+  for (int frame = 0; frame < FramesIn(100); ++frame) {
+    Step();
+    mostAtOnce = std::max(mostAtOnce, People().InShopNpcCount());
+  }
+  EXPECT_EQ(mostAtOnce, 3);
+  EXPECT_EQ(People().Customers().size(), 7u);
+}
+
+TEST(Customers, ClosingSendsTheEmptyHandedHomeButNotOneWhoIsReachingForGoods) {
+  StartShop();
+  Stock(apple, 12);
+  SwitchSign(true);
+  const Handle<Npc_Customer> taker = AwaitCustomerIn(CustomerState::正在取货);
+  const Handle<Npc_Customer> first = People().CreateInShopNpc();
+  const Handle<Npc_Customer> second = People().CreateInShopNpc();
+  const Handle<SceneObject> leaver = first->Object();
+  EXPECT_NE(first->ID(), second->ID());
+
+  SwitchSign(false);
+  Step();
+  EXPECT_EQ(People().InShopNpcCount(), 1);
+  WaitUntil(
+      "the leaver to be gone", [&] { return !leaver; }, 90);
+  EXPECT_THAT(People().Customers(), testing::ElementsAre(taker));
+  EXPECT_EQ(taker->State(), CustomerState::等待货物滴滴完成);
+  EXPECT_EQ(People().InShopNpcCount(), 0);
+}
+
+TEST(Customers, OneHoldingGoodsSurvivesARestartAndPaysOnceAtTodaysPrice) {
+  TempFolder();  // Made here, so that all three runs share it.
+  const JsonValue before = InOwnProcess([] {
+    StartShop();
+    Stock(apple, 12);
+    SwitchSign(true);
+    const Handle<Npc_Customer> customer = AwaitCustomerIn(CustomerState::正在取货);
+    SwitchSign(false);
+    WaitUntil("it to queue", [&] { return customer->State() == CustomerState::去排队; });
+    DataManager::SetProductPrice(apple, 2.5f);
+    Step();
+    return JsonValue(Describe(*customer));
+  });
+
+  InOwnProcess([&] {
+    StartShop();
+    const Npc_Customer& customer = *People().Customers().at(0);
+    Expect(Describe(customer) == before.AsText(), "the same customer with the same goods");
+    const int units = std::ssize(customer.OnBuyGoods());
+    Expect(units + RackManager::Instance()->AllGoodsCount() == 12, "every apple to be there");
+
+    const float money = DataManager::GetCurrentMoney();
+    HireCashier();
+    AwaitCustomerIn(CustomerState::Null);
+    Expect(DataManager::GetCurrentMoney() == money + 2.5f * units, "the new price to be paid");
+    return JsonValue();  // Killed in the frame of the sale.
+  });
+
+  StartShop();
+  EXPECT_THAT(People().Customers(), testing::IsEmpty());
+}
+
+TEST(Customers, WithoutARecordOrGoodsTheyAreDroppedAndADamagedListKeepsItsBeginning) {
+  StartShop([] {
+    GameTool::SetString(CustomerIndex::SAVE_DATA_KEY, "4@Lost,1;Empty,0;Unknown,0;Cut,1");
+    GameTool::SetString("Empty", "去排队;0,0,0;1,1,1;0");
+    GameTool::SetString("Unknown", "去排队;0,0,0;1,1,1;1@999");
+    GameTool::SetString("Cut", "去排队;0,0,0;2,1,0;3@0,3");
+  });
+  EXPECT_EQ(TakeErrors().size(), 3u);
+  ASSERT_EQ(People().Customers().size(), 1u);
+  EXPECT_EQ(Describe(*People().Customers()[0]), "Cut true 2,1,0: 0 3");
+  EXPECT_EQ(GameTool::GetString(CustomerIndex::SAVE_DATA_KEY), "1@Cut,1");
+  EXPECT_EQ(People().InShopNpcCount(), 0);
+}
+
+TEST(Customers, TheForcedOnesWantOneThingEachAndTheFirstIsFollowed) {
+  auto& channel = RecordingChannel::Install();
+  StartShop();
+  Stock(apple, 12);
+  SwitchSign(true);
+  People().SetCustomerCanBuyProductsMaxCount(1);
+  People().ForceFastCreateInShopNpc(3, true);
+  Wait(40);
+
+  for (const auto& customer : People().Customers()) EXPECT_LE(customer->OnBuyGoods().size(), 1u);
+  std::vector<std::string> steps;
+  for (const JsonValue& event : channel.Events("Customer")) steps.push_back(event["customer_action"].AsText());
+  EXPECT_THAT(steps, testing::ElementsAre("init", "select", "wait"));
+}
+
+}  // namespace
