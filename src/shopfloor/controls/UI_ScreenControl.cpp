@@ -10,6 +10,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/managers/GameManager.h"
+#include "shopfloor/building/ShopManager.h"
 #include "shopfloor/controls/ItemInfoPanel.h"
 #include "shopfloor/controls/MQButton.h"
 #include "shopfloor/controls/UIViewInput.h"
@@ -154,4 +155,5 @@ void UI_ScreenControl::OnBtnSwitchBox() {
 void UI_ScreenControl::SellFurniture() {
   FindObject("卖出面板")->SetActive(false);
   p_Control->CancelPlace();
+  ShopManager::Instance()->StorageDestroy();
 }

@@ -93,8 +93,9 @@ void UI_Hud::OnUpdate() {
   RefreshTips();
   const TimeManager& clock = *TimeManager::Instance();
   if (clock.IsDaylight()) SetTheDayInfoTipsMenuShowHide(DayBanner::Hidden);
-  // Any earlier, the computer would lead the player past the tutorial.
-  shopButton->SetActive(TutorialManager::Instance()->IsBeyondSomeState(E_TutorialState::结账两次));
+  // The controls have a button of their own. Any earlier, the computer would lead the player past the tutorial.
+  shopButton->SetActive(UIManager::Instance()->SomeUIOnShow(E_UiId::Counter) &&
+                        TutorialManager::Instance()->IsBeyondSomeState(E_TutorialState::结账两次));
 }
 
 void UI_Hud::RefreshData() {

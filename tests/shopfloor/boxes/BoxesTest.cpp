@@ -1,0 +1,116 @@
+#include "engine/core/Time.h"
+#include "foundation/player/DataManager.h"
+#include "shopfloor/Shop.h"
+#include "shopfloor/boxes/ADBox.h"
+#include "shopfloor/boxes/FreeGiftBox.h"
+#include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/boxes/TrashCan.h"
+
+namespace {
+
+using namespace engine;
+using namespace playtest;
+using namespace test;
+using testing::ElementsAre;
+
+std::vector<std::pair<int, int>> GoodsInBoxes() {
+  std::vector<std::pair<int, int>> contents;
+  for (const auto& box : BoxManager::Instance()->Boxes()) contents.emplace_back(box->GoodsId(), box->hasCount);
+  return contents;
+}
+
+TEST(Boxes, EachRefusalOfStockingIsTold) {
+  EnterShop([] {
+    PrepareStartingRacks({}, {{4, 5}, {bread, 12}});
+    PrepareBox(E_BoxType::纸箱, bread, 12);
+  });
+  WaitForBoxes();
+  PickUp(LooseBoxes().front());
+  const auto& tips = WatchTips();
+  const auto refusalAt = [&](int rack, int layer) {
+    Use(Rack(rack).Layouts()[layer]);
+    return tips.empty() ? "" : tips.back();
+  };
+
+  EXPECT_EQ(refusalAt(1, 2), "tips.纸箱未打开");
+  OpenCarton();
+  EXPECT_EQ(refusalAt(1, 0), "tips.手持与目标货架现有不相符");
+  EXPECT_EQ(refusalAt(0, 0), "tips.货架类型不符");
+  EXPECT_EQ(refusalAt(1, 1), "tips.层已满");
+  EXPECT_EQ(Player().CarriedBox()->hasCount, 12);
+}
+
+TEST(Boxes, ABoxOnItsWayIntoTheTrashPaysOnce) {
+  EnterShop([] {
+    PrepareBox(E_BoxType::木架箱, -1, 0);
+    PrepareBox(E_BoxType::木架箱, apples, 1);
+  });
+  WaitForBoxes();
+  const Handle<MyBox> empty = LooseBoxes().front();
+  EXPECT_EQ(empty->ItemName(), "Empty");
+  PickUp(empty);
+  BinBox();
+  EventDispatcher::TriggerEvent(E_MessageType::ClearAllEmptyBox);
+  Wait(3);
+
+  EXPECT_FALSE(empty);
+  EXPECT_FLOAT_EQ(DataManager::GetCurrentMoney(), 30.1f);
+  EXPECT_THAT(GoodsInBoxes(), ElementsAre(std::pair(apples, 1)));
+}
+
+TEST(Deliveries, ThreeCasesComeAsFirstThirdSecondWithOneAdvertBox) {
+  EnterShop();
+  const double ordered = time::Now();
+  for (const int goods : {apples, bananas, carrots}) GoodsDeliveryManager::Instance()->AddGoodsToQueue(goods);
+  std::vector<double> arrivals;
+  for (int count = 1; count <= 3; ++count) {
+    WaitUntil(
+        "a delivery", [count] { return BoxManager::Instance()->BoxCount() == count; }, 40);
+    arrivals.push_back(time::Now() - ordered);
+  }
+
+  EXPECT_THAT(GoodsInBoxes(), ElementsAre(std::pair(apples, 12), std::pair(carrots, 12), std::pair(bananas, 12)));
+  EXPECT_NEAR(arrivals[0], 30, 1.1);
+  EXPECT_NEAR(arrivals[1] - arrivals[0], 1, 0.1);
+  EXPECT_NEAR(arrivals[2] - arrivals[1], 30, 1.1);
+  ASSERT_EQ(SceneObject::FindAllByTag("AD_Box").size(), 1u);
+  EXPECT_EQ(store::GetInt("AD_BOX_ID"), apples);
+
+  AnswerPopupsAsTheyCome();
+  const auto gift = SceneObject::FindByTag("AD_Box")->GetComponent<MyBox>();
+  PickUp(gift);
+  EXPECT_EQ(gift->ItemName(), "Apple");
+  EXPECT_EQ(store::GetInt("AD_BOX_ID"), -1);
+  EXPECT_EQ(DataManager::GetCaseDataList().size(), 4u);
+}
+
+TEST(Deliveries, NothingIsLostByAKillAtAnyMomentOfTheStart) {
+  const auto prepare = [] {
+    PrepareStartingRacks({{apples, 7}}, {});
+    for (const int goods : {apples, bananas, carrots}) PrepareBox(E_BoxType::木架箱, goods, goods + 1);
+    // One package is overdue, one is damaged, and one is far from due.
+    const int64_t now = InTempFolder().now;
+    store::SetString("GOODS_DELIVERY_SQUEUE_DATA",
+                     fmt::format("{},{};x,y;{},{}", bread, now - 99, produceStand, now + 9));
+  };
+  InEarlierRun(prepare, [] { Wait(0.2f); });
+  InEarlierRun({}, [] { WaitUntil("the first box", [] { return BoxManager::Instance()->BoxCount() > 0; }); });
+  InEarlierRun({}, [] { WaitUntil("the package", [] { return GoodsDeliveryManager::Instance()->Count() == 1; }); });
+
+  EnterShop();
+  WaitForBoxes();
+  EXPECT_THAT(GoodsInBoxes(), testing::UnorderedElementsAre(std::pair(apples, 1), std::pair(bananas, 2),
+                                                            std::pair(carrots, 3), std::pair(bread, 12)));
+  EXPECT_EQ(GoodsDeliveryManager::Instance()->Count(), 1);
+  EXPECT_EQ(RackManager::Instance()->AllGoodsCount(), 7);
+}
+
+TEST(GiftBox, GivesOneCaseAndThenRests) {
+  EnterShop();
+  const auto gift = SceneObject::FindByName("礼物箱子")->GetComponent<FreeGiftBox>();
+  Use(gift);
+  Use(gift);
+  EXPECT_EQ(GoodsDeliveryManager::Instance()->Count(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "engine/platform/Platform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/widgets/Slider.h"
+#include "foundation/player/DataManager.h"
+#include "shopfloor/Shop.h"
+#include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/racks/GoodsLabel.h"
+#include "ui/dialogs/UI_SetValue.h"
+#include "ui/framework/UIManager.h"
+
+namespace {
+
+using namespace engine;
+using namespace playtest;
+using namespace test;
+
+std::string TextOf(std::string_view path, Handle<SceneObject> root = nullptr) {
+  return FindShown(path, root)->GetComponentInChildren<Text>()->GetText();
+}
+
+TEST(Price, EachStepAboveTheFreeRangeCostsOneEnergy) {
+  const std::tuple<float, float, int> cases[] = {{12, 22.49f, 0},   {12, 22.5f, 1}, {12, 34.5f, 6},
+                                                 {26.5f, 30.5f, 2}, {34.5f, 30, 0}, {22.5f, 24.4f, 0}};
+  for (const auto& [from, to, cost] : cases)
+    EXPECT_EQ(UI_SetValue::EnergyCost(10, from, to), cost) << from << " to " << to;
+}
+
+TEST(Price, IsSetFromItsTagAndPaidFor) {
+  EnterShop([] {
+    PrepareStartingRacks({{apples, 1}}, {});
+    store::SetInt("CurrentEnergy", 5);
+  });
+  const auto tag = Rack(0).Layouts()[0]->Label();
+  Use(tag);
+  Slider& slider = *FindShown("Prices.Slider")->GetComponent<Slider>();
+  EXPECT_FLOAT_EQ(slider.MinValue(), 0.4f);
+  EXPECT_FLOAT_EQ(slider.MaxValue(), 3.45f);
+
+  Slide(slider, 3.45f);
+  Tap("OK.btn");
+  ASSERT_TRUE(ShownScreen(E_UiId::SetValue)) << "six energy is one too many";
+  Slide(slider, 2.5f);
+  Tap("ADD.Btn");
+  Tap("OK.btn");
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 3);
+  EXPECT_EQ(TextOf("Text", tag->Object()), "2.51");
+}
+
+TEST(Settlement, AddsUpTheDayAndAVideoAddsAFifth) {
+  EnterShop([] {
+    store::SetFloat("GameTime", 525);
+    store::SetString("GameTimeState", "False,True");
+  });
+  DataManager::AddMoney(120, "");
+  DataManager::AddMoney(-45.5f, "hire");
+  Tap("下一天.btn");
+  Wait(3);
+  EXPECT_EQ(TextOf("SupplyCost"), "0.00");
+  EXPECT_EQ(TextOf("Profit"), "74.50");
+  Tap("getMoreProfit.btn");
+  EXPECT_FLOAT_EQ(DataManager::GetCurrentMoney(), 30 + 74.5f + 14.9f);
+  EXPECT_EQ(TextOf("日期.text"), "Day 1");
+
+  ASSERT_TRUE(FindShown("DayNotStarted"));
+  AnswerPopupsAsTheyCome();
+  Use(SceneObject::FindByName("开关门标志")->GetComponent<BaseItem>());
+  Step();
+  EXPECT_FALSE(FindShown("DayNotStarted"));
+}
+
+TEST(Hud, TheDeliveryPanelFoldsOpensAtOneTapAndRushes) {
+  EnterShop();
+  for (const int goods : {apples, bread}) GoodsDeliveryManager::Instance()->AddGoodsToQueue(goods);
+  Wait(2);
+  EXPECT_EQ(TextOf("更多.text"), "+1");
+  Wait(10);
+  EXPECT_FALSE(FindShown("SanSpeedUp.Btn"));
+  Tap("更多.tog");
+  Tap("SanSpeedUp.Btn");
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 48);
+  Tap("VideoSpeedUp.Btn");
+  Wait(2);
+  EXPECT_EQ(BoxManager::Instance()->BoxCount(), 2);
+  EXPECT_FALSE(FindShown("物流信息"));
+}
+
+TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {
+  EnterShop();
+  for (const char* tip : {"one", "two", "two"}) EventDispatcher::TriggerEvent(E_MessageType::ShowTipsString, tip);
+  DataManager::AddMoney(-5, "");
+  Wait(0.3f);
+  DataManager::AddMoney(1209.5f, "");
+  EXPECT_EQ(TextOf("提示信息"), "one");
+  Wait(3);
+  EXPECT_EQ(TextOf("提示信息"), "two");
+  Wait(3);
+  EXPECT_FALSE(FindShown("提示信息"));
+
+  DataManager::AddEnergy(25, "", true);
+  Wait(4);
+  EXPECT_EQ(TextOf("体力.AniEffect"), "75");
+  Wait(2);
+  EXPECT_FALSE(FindShown("体力.AniEffect") || FindShown("余额.AniEffect"));
+  EXPECT_EQ(TextOf("余额.info"), "$1234.50");
+}
+
+TEST(Settings, TheLanguageChangesAtOnceAndIsRememberedWithTheFrameRate) {
+  InEarlierRun({}, [] {
+    Tap("设置.btn");
+    Tap("Right.btn");
+    Expect(TextOf("Title", ShownScreen(E_UiId::Setting)) == "设置", "the open screen to change");
+    Tap("60.tog");
+  });
+  EnterShop();
+  EXPECT_EQ(TextOf("日期.text"), "第0天");
+  EXPECT_EQ(platform::TargetFrameRate(), 60);
+}
+
+TEST(LevelUp, ListsWhatIsNewOnlyOnceAndLeadsToTheComputer) {
+  EnterShop();
+  const auto rows = [] {
+    Wait(1);
+    return FindShown("Content", ShownScreen(E_UiId::LevelUp))->ChildCount() - 1;
+  };
+  DataManager::AddLevel(1);
+  const int count = rows();
+  Tap("ok.btn", ShownScreen(E_UiId::LevelUp));
+  UIManager::Instance()->ShowUI(E_UiId::LevelUp);
+  EXPECT_EQ(rows(), count);
+  EXPECT_THAT(TextOf("Tile(Clone)", ShownScreen(E_UiId::LevelUp)), testing::EndsWith(" Has UnLock"));
+  Tap("Tile(Clone)", ShownScreen(E_UiId::LevelUp));
+  EXPECT_TRUE(ShownScreen(E_UiId::Shop));
+}
+
+TEST(Rating, FiveStarsPayAndAnswerForGood) {
+  EnterShop([] { store::Delete("HAS_FINISH_FEEDBACK"); });
+  Wait(1.5f);
+  Tap("Star4");
+  Tap("ok.btn");
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 60);
+  EXPECT_EQ(store::GetString("HAS_FINISH_FEEDBACK"), "True");
+}
+
+TEST(Notice, TheLatestQuestionHoldsEvenWhenItWasHidden) {
+  EnterShop();
+  UIManager::Instance()->TryGetUIScript(E_UiId::Notice);
+  int answered = 0;
+  for (const int id : {1, 2})
+    EventDispatcher::TriggerEvent(E_MessageType::SetNoticeInfo, "ui.push.question", [&, id] { answered += id; });
+  Tap("yes_btn");
+  EXPECT_EQ(answered, 2);
+  EXPECT_FALSE(ShownScreen(E_UiId::Notice));
+}
+
+}  // namespace
