@@ -155,5 +155,5 @@ void UI_ScreenControl::OnBtnSwitchBox() {
 void UI_ScreenControl::SellFurniture() {
   FindObject("卖出面板")->SetActive(false);
   p_Control->CancelPlace();
-  ShopManager::Instance()->StorageDestroy();
+  ShopManager::StorageDestroy();
 }
