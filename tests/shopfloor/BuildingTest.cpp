@@ -32,7 +32,7 @@ TEST(Scene, EachOfTheTutorialsSpotsIsFreeAndSeesItsTarget) {
     float lookUp = 0;
   } spots[] = {
       {LooseBoxes().front(), {0, 0, 1.5f}}, {layer, {0, 0, -2}, 0.25f},          {TrashCan::Find(), {3, 0, 0}},
-      {layer->Label(), {0, 0, -1.5f}},      {Item("开关门标志"), {0, 0, -1.5f}},
+      {layer->Label(), {0, 0, -1.5f}},      {Item("开关门标志"), {0, 0, -1.5f}}, {Item("收银台"), {0, 0, 1.5f}},
   };
 
   const Vec3 door = ShopManager::instance->DoorPos();

@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
   line.Option("--seed", options.run.seed, "The same seed gives the same run");
   line.Option("--now", options.run.now, "The time at the start, in Unix seconds");
   line.Option("--shots", options.run.shotsFolder, "Draws, and writes pictures into this folder");
+  line.Option("--size", options.run.screenSize, "The screen's size");
   line.Option("--seconds", options.seconds, "idle: for how long");
+  line.Option("--sales", options.sales, "serve: how many customers");
 
   return line.Run(argc, argv, [&] {
     if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());

@@ -11,6 +11,7 @@ namespace playtest {
 struct Options {
   RunSettings run;
   int seconds = 10;
+  int sales = 10;
 };
 
 // Plays from launch to quit, and adds its own members to the report as it goes. It throws when it cannot go on.

@@ -1,0 +1,138 @@
+#include "CheckoutFixture.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/config/ItemData.h"
+#include "foundation/events/EventDispatcher.h"
+#include "foundation/player/UnlockData.h"
+#include "playtest/player/Walking.h"
+#include "shopfloor/player/PBehaviour.h"
+#include "support/LogWatch.h"
+
+namespace {
+
+using namespace engine;
+using namespace playtest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using CheckoutTest = CheckoutFixture;
+
+TEST_F(CheckoutTest, TheQueueHasFourSpotsAtLevelOneAndKeepsItsOrder) {
+  Start();
+  std::vector<Handle<StandInCustomer>> queue;
+  for (int i = 0; i < 6; ++i) queue.emplace_back(Queue());
+  const auto placeOf = [](StandInCustomer& customer) {
+    int index = -1;
+    Handle<SceneObject> spot;
+    return Checkout().TryGetRankPosTF(customer, index, spot) ? spot->SiblingIndex() : -index;
+  };
+  EXPECT_EQ(placeOf(*queue[3]), 3);
+  EXPECT_EQ(placeOf(*queue[4]), -4);
+
+  Checkout().RemoveFromCashList(*queue[1]);
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("尝试移除非队首NPC: Stand-in")));
+  Checkout().RemoveFromCashList(*queue[0]);
+  EXPECT_EQ(placeOf(*queue[4]), 3);
+
+  queue[1]->Destroy();
+  Step();
+  EXPECT_EQ(placeOf(*queue[2]), 0);
+  EXPECT_EQ(placeOf(*queue[5]), 3);
+}
+
+TEST_F(CheckoutTest, ThePaymentWaitsForTheLastProduct) {
+  Start();
+  EnterCounter();
+  const StandInCustomer& customer = Queue();
+  ProductItem& first = MakeProduct(2.5f);
+  Checkout().AddProductsToArea(first, false);
+  Wait(0.6f);
+  TapProduct(first);
+  Checkout().CounterProduct(first);
+  EXPECT_EQ(Shown("Name").GetText(), "Apple");
+  EXPECT_EQ(Shown("Price").GetText(), "$2.50");
+  EXPECT_THAT(customer.states, IsEmpty());
+
+  PutDown({1});
+  EXPECT_EQ(ServeCustomer().billCents, 350);
+}
+
+TEST_F(CheckoutTest, OnlyWhatLiesOnTheCounterIsScanned) {
+  Start();
+  EnterCounter();
+  Queue();
+  PutDown({1});
+  Wait(0.6f);
+  // Right in front of the customer's apple.
+  ProductItem& stray = MakeProduct(100);
+  stray.Object().SetActive(true);
+  stray.Object().SetPosition(
+      Lerp(Checkout().SubmittedProductsList()[0]->Position(), Checkout().TableTransform().Position(), 0.3f));
+  EXPECT_EQ(ServeCustomer().billCents, 100);
+  TapProduct(stray);
+  EXPECT_EQ(Checkout().GetAllProductsPrice(), 0);
+}
+
+TEST_F(CheckoutTest, AProductWithoutASlotIsSoldLikeAnyOther) {
+  Start();
+  const StandInCustomer& customer = Queue();
+  auto& shapeless = SceneObject::Create("Shapeless").AddComponent<ProductItem>();
+  shapeless.id = apples;
+  Checkout().AddProductsToArea(shapeless, true);
+  EXPECT_FALSE(test::TakeErrors().empty());
+  Checkout().CounterProduct(shapeless);
+  EXPECT_THAT(customer.states, ElementsAre(1, 2));
+}
+
+TEST_F(CheckoutTest, FourOfAnyGoodsAreWithinReachOnATablet) {
+  Start(PrepareStockedShop, {.screenSize = {1024, 768}});
+  EnterCounter();
+  Checkout().SetSettlementMethod(Method::Card);
+  for (int id = 0; IsGoods(ItemData::ReadType(id)); ++id) {
+    SCOPED_TRACE(id);
+    PutDown({0, 0, 0, 0}, id);
+    Wait(0.6f);
+    ScanGoods();
+    Checkout().OnCounterButton("function,ok");
+  }
+}
+
+TEST_F(CheckoutTest, ACashierWhoArrivesAmidTheGoodsSellsThemOnce) {
+  Start();
+  int sales = 0;
+  EventDispatcher::AddListener(E_MessageType::顾客结账完毕, &Checkout(), [&] { ++sales; });
+  const StandInCustomer& customer = Queue();
+  Checkout().AddProductsToArea(MakeProduct(2), false);
+  Checkout().SetHasCashier(true);
+  Checkout().EnterAutoState();
+  Wait(2);
+  PutDown({3, 4});
+  Wait(10);
+  EXPECT_EQ(sales, 1);
+  EXPECT_EQ(IncomeCents(), 900);
+  EXPECT_THAT(customer.states, ElementsAre(1, 3));
+
+  Use(Checkout().Register());
+  EXPECT_EQ(Player().CurrentState(), E_PlayerState::空手);
+  EXPECT_TRUE(Checkout().QuitAutoState());
+  EnterCounter();
+}
+
+TEST_F(CheckoutTest, AnEmptyShopSendsThePlayerToTheComputer) {
+  Start(PrepareFreePlay);
+  EnterCounter();
+  Tap("yes_btn", ShownScreen(E_UiId::Notice));
+  EXPECT_TRUE(ShownScreen(E_UiId::Shop));
+}
+
+TEST_F(CheckoutTest, TheScreensMoveToTheCounterThatIsBought) {
+  Start();
+  for (const auto& [level, model] : {std::pair{0, "Counter1"}, {3, "Counter3"}, {9, "Counter4"}}) {
+    EventDispatcher::TriggerEvent(E_MessageType::OnUpgradeLicense, level, LicenseKind::moneytable);
+    EventDispatcher::TriggerEvent(E_MessageType::OnUpgradeLicense, 2, LicenseKind::space);
+    EXPECT_THAT(Shown("Normal/Total").Object().Path(), HasSubstr(model));
+    EXPECT_EQ(SceneObject::FindByName("桌模型")->GetComponentsInChildren<MeshRenderer>().size(), 1u);
+  }
+}
+
+}  // namespace

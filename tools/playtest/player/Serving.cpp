@@ -1,0 +1,102 @@
+#include "playtest/player/Serving.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/text/Format.h"
+#include "playtest/player/Controls.h"
+#include "playtest/player/Popups.h"
+#include "playtest/player/Run.h"
+#include "playtest/player/Touch.h"
+#include "playtest/player/Walking.h"
+#include "shopfloor/checkout/Cash.h"
+#include "shopfloor/checkout/CheckSettlementItem.h"
+#include "shopfloor/checkout/MoneyTable.h"
+#include "shopfloor/checkout/SettlementManager.h"
+#include "shopfloor/items/ProductItem.h"
+#include "shopfloor/player/PBehaviour.h"
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+SettlementManager& Checkout() { return *SettlementManager::instance; }
+
+bool IsPaymentOpen() { return Checkout().OpenPayment() != E_PaymentType::None; }
+
+}  // namespace
+
+bool IsAtCounter() { return Player().CurrentState() == E_PlayerState::收银 && ShownScreen(E_UiId::Counter); }
+
+void EnterCounter() {
+  if (IsAtCounter()) return;
+  Use(Checkout().Register());
+  WaitUntil("the counter's screen", IsAtCounter);
+}
+
+void LeaveCounter() {
+  if (!IsAtCounter()) return;
+  TapCounterKey("退出收银.btn");
+  AnswerPopups();
+  WaitForControls();
+}
+
+bool IsCustomerWaiting() { return Checkout().SubmittedProductsCount() > 0 || IsPaymentOpen(); }
+
+void TapProduct(const ProductItem& product) {
+  TapAt(Camera::Main()->WorldToScreen(product.GetComponent<MeshRenderer>()->WorldBounds().Center()));
+}
+
+void ScanGoods() {
+  WaitUntil("the goods to be scanned", [] {
+    if (AnswerPopup()) return false;
+    if (const auto goods = Checkout().SubmittedProductsList(); !goods.empty()) {
+      TapProduct(*goods.front()->GetComponent<ProductItem>());
+      Wait(CheckSettlementItem::CheckSleepTime);
+    }
+    return IsPaymentOpen();
+  });
+}
+
+void TapCounterKey(std::string_view name) {
+  AnswerPopups();
+  Expect(IsAtCounter(), "to be at the counter");
+  Tap(name, ShownScreen(E_UiId::Counter));
+}
+
+void LayChange(int cents) {
+  for (const int piece : cash::denominations) {
+    for (; cents >= piece; cents -= piece) TapCounterKey("cash," + ToText(cash::FromCents(piece)));
+  }
+}
+
+void KeyAmount(int cents) {
+  for (const char key : Format("{0:F2}", cash::FromCents(cents))) {
+    TapCounterKey(key == '.' ? "function,." : fmt::format("num,{}", key));
+  }
+}
+
+Sale TakePayment(int excessCents) {
+  Sale sale{Checkout().OpenPayment(), cash::ToCents(Checkout().GetAllProductsPrice()), 0};
+  if (sale.payment == E_PaymentType::Cash) {
+    const int due = cash::ToCents(Checkout().Register().ReceivedCash()) - sale.billCents;
+    sale.excessCents = excessCents;
+    if (Checkout().GetCurrentChange() > 0) TapCounterKey("function,cashclear");
+    LayChange(due + excessCents);
+    TapCounterKey("function,cashok");
+  } else {
+    if (Checkout().GetPosInputValue() != "0") TapCounterKey("function,clear");
+    KeyAmount(sale.billCents);
+    TapCounterKey("function,ok");
+  }
+  Expect(!IsPaymentOpen(), "the payment to be accepted");
+  return sale;
+}
+
+Sale ServeCustomer() {
+  ScanGoods();
+  return TakePayment();
+}
+
+}  // namespace playtest

@@ -1,0 +1,33 @@
+#include "playtest/player/ShopDay.h"
+
+#include "npc/NpcManager.h"
+#include "playtest/player/Popups.h"
+#include "playtest/player/Run.h"
+#include "playtest/player/Touch.h"
+#include "playtest/player/Walking.h"
+#include "shopfloor/building/ActiveMark.h"
+#include "shopfloor/building/ShopManager.h"
+#include "shopfloor/checkout/SettlementManager.h"
+#include "shopfloor/clock/TimeManager.h"
+
+namespace playtest {
+
+void OpenShop() {
+  if (ShopManager::isOpen) return;
+  Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
+  WaitUntil("the shop to open", [] { return ShopManager::isOpen; });
+}
+
+bool IsDayOver() {
+  return TimeManager::Instance()->IsNight() && NpcManager::instance->InShopNpcCount() == 0 &&
+         SettlementManager::instance->QueueLength() == 0;
+}
+
+void StartNextDay() {
+  AnswerPopups();
+  Tap("下一天.btn");
+  WaitUntil("the daily settlement", [] { return bool(ShownScreen(E_UiId::DailyCounter)); });
+  AnswerPopups();
+}
+
+}  // namespace playtest

@@ -1,0 +1,13 @@
+#pragma once
+
+// The two ends of a shop day, by touches.
+namespace playtest {
+
+// Turns the sign, unless the shop is open.
+void OpenShop();
+// It is past closing time, and nobody is left to serve.
+bool IsDayOver();
+// From the HUD's button to the end of the daily settlement.
+void StartNextDay();
+
+}  // namespace playtest

@@ -1,0 +1,71 @@
+#include "engine/core/Enum.h"
+#include "foundation/player/DataManager.h"
+#include "playtest/player/Popups.h"
+#include "playtest/player/Saves.h"
+#include "playtest/player/Serving.h"
+#include "playtest/player/ShopDay.h"
+#include "playtest/scenarios/Scenario.h"
+#include "shopfloor/checkout/Cash.h"
+#include "shopfloor/checkout/SettlementManager.h"
+#include "shopfloor/racks/RackManager.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+constexpr float longestWaitForCustomer = 120;
+
+void PrepareStockedShop() {
+  constexpr int apples = 0, bananas = 1, bread = 3, water = 4, chips = 5;
+  PrepareFreePlay();
+  PrepareStartingRacks({{apples, 12}, {bananas, 12}}, {{bread, 12}, {water, 12}, {chips, 12}});
+  for (const int id : {apples, bananas, bread, water, chips}) {
+    DataManager::SetProductPrice(id, cash::FromCents(199 + id * 37));  // Odd ones, which call for every coin.
+  }
+}
+
+// Through as many nights as it takes.
+void AwaitCustomerAtCounter() {
+  while (!IsCustomerWaiting()) {
+    if (IsDayOver()) {
+      Expect(RackManager::Instance()->HasGoodsInShop(), "goods to be left for another day");
+      LeaveCounter();
+      StartNextDay();
+    }
+    if (!IsAtCounter()) OpenShop();
+    EnterCounter();
+    WaitUntil(
+        "a customer", [] { return !AnswerPopup() && (IsCustomerWaiting() || IsDayOver()); }, longestWaitForCustomer);
+  }
+}
+
+// Opens the shop and serves, giving every third customer too much change, and checks the money after each sale.
+void Serve(const Options& options, JsonObject& report) {
+  StartGame(options.run, PrepareStockedShop);
+  AnswerPopupsAsTheyCome();
+  report["sales"] = 0;
+  for (int number = 1; number <= options.sales; ++number) {
+    AwaitCustomerAtCounter();
+    Wait(1);
+    Shot(fmt::format("serve{}-goods", number));
+    ScanGoods();
+    Wait(1.5f);
+    AnswerPopups();
+    Shot(fmt::format("serve{}-{}", number, EnumName(SettlementManager::instance->OpenPayment())));
+
+    const int before = cash::ToCents(DataManager::GetCurrentMoney());
+    const Sale sale = TakePayment(number % 3 == 0 ? 35 : 0);
+    const int booked = cash::ToCents(DataManager::GetCurrentMoney()) - before;
+    const int earned = sale.billCents - sale.excessCents;
+    Expect(booked == earned, fmt::format("sale {} to book {} cents, not {}", number, earned, booked));
+    report["sales"] = number;
+  }
+  LeaveCounter();
+  QuitGame();
+}
+
+PLAYTEST_SCENARIO("serve", Serve);
+
+}  // namespace
+}  // namespace playtest
