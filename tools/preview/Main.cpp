@@ -48,6 +48,7 @@ void Stage(const Request& request) {
 }
 
 void ReportCost(int timedFrames) {
+  DrawFrame();  // The first one drew the sun's shadows as well.
   fmt::print("{} draw calls, {} triangles\n", FrameStatistics::Latest().drawCalls, FrameStatistics::Latest().triangles);
   if (timedFrames <= 0) return;
   const auto start = std::chrono::steady_clock::now();
