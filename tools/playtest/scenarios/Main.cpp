@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   line.Option("--now", options.run.now, "The time at the start, in Unix seconds");
   line.Option("--shots", options.run.shotsFolder, "Draws, and writes pictures into this folder");
   line.Option("--size", options.run.screenSize, "The screen's size");
-  line.Option("--seconds", options.seconds, "idle: for how long");
+  line.Option("--seconds", options.seconds, "idle: for how long; bench: how much play each timing covers");
   line.Option("--sales", options.sales, "serve: how many customers");
 
   return line.Run(argc, argv, [&] {
