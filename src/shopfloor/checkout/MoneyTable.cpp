@@ -167,6 +167,7 @@ void MoneyTable::AddProduct(Handle<ProductItem> product) {
   if (const auto collider = goods.GetComponent<Collider>()) collider->SetEnabled(true);
   onTableProducts.push_back(product);
   ++hasCount;
+  OnInfoChange();
 }
 
 bool MoneyTable::Holds(const ProductItem& product) const {
@@ -183,6 +184,7 @@ void MoneyTable::DelProduct(ProductItem& product) {
     tween::MoveTo(goods, HandsPosition(), flightSeconds).Eased(Ease::OutQuint);
     goods.Destroy(flightSeconds);
     --hasCount;
+    OnInfoChange();
   }
   if (!HasProductOnTable()) SettlementManager::instance->StartSettlement();
 }

@@ -1,9 +1,11 @@
 #include "CheckoutFixture.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/config/ItemData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
 #include "playtest/player/Walking.h"
+#include "shopfloor/building/ShopManager.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "support/LogWatch.h"
 
@@ -38,6 +40,21 @@ TEST_F(CheckoutTest, TheQueueHasFourSpotsAtLevelOneAndKeepsItsOrder) {
   Step();
   EXPECT_EQ(placeOf(*queue[2]), 0);
   EXPECT_EQ(placeOf(*queue[5]), 3);
+}
+
+TEST_F(CheckoutTest, PeopleCanWalkToEveryQueueSpotAndToTheCashiersPlace) {
+  Start();
+  const auto isReachable = [](const SceneObject& spot) {
+    const Vec3 end = navigation::FindPath(ShopManager::instance->DoorPos(), spot.Position()).back();
+    return glm::length((end - spot.Position()) * Vec3(1, 0, 1)) < 0.1f;
+  };
+  Checkout().SetTableNavDoorState(0b11);
+  for (const auto& spot : SceneObject::FindByName("排队位置")->Children()) {
+    EXPECT_TRUE(isReachable(*spot)) << spot->SiblingIndex();
+  }
+  EXPECT_FALSE(isReachable(Checkout().TableTransform()));
+  Checkout().SetTableNavDoorState(0);
+  EXPECT_TRUE(isReachable(Checkout().TableTransform()));
 }
 
 TEST_F(CheckoutTest, ThePaymentWaitsForTheLastProduct) {
