@@ -66,6 +66,7 @@ TEST(Boot, LoadsEveryStepFillsTheBarAndEntersTheGameWithMusic) {
   expected.emplace_back("scene");
   for (const JsonValue& check : channel.Events("Load_check")) reported.push_back(check["part"].AsText());
   EXPECT_EQ(reported, expected);
+  EXPECT_EQ(reported.size(), 15);
 
   const std::vector<JsonValue> loads = channel.Events("Load");
   ASSERT_EQ(loads.size(), 2);

@@ -50,6 +50,8 @@ void AddManager(SceneObject& root, std::string_view type) {
     log::Warning(fmt::format("Component already exists: {}", type));
   } else if (const ComponentMaker maker = FindComponentType(type)) {
     root.AddComponent(maker);
+  } else {
+    throw Error("There is no component of that name");
   }
 }
 

@@ -23,16 +23,16 @@ class BaseActivity : public engine::Component {
   // The default for an index that the activity does not answer, or answers with another type.
   template <class N>
   N GetDataByIndexChoice(int index, N defaultValue) {
-    const Value value = DataAt(index);
-    return std::holds_alternative<N>(value) ? std::get<N>(value) : defaultValue;
+    return std::get<N>(DataAt(index, defaultValue));
   }
 
   void ActivityLog(std::string_view message, LogLevel level = LogLevel::Info,
                    engine::log::Where where = engine::log::Where::current()) const;
 
  protected:
-  using Value = std::variant<std::monostate, bool, int, float>;
-  virtual Value DataAt(int /*index*/) { return {}; }
+  using Value = std::variant<bool, int, float>;
+  // The answer has the type of the default.
+  virtual Value DataAt(int /*index*/, Value defaultValue) { return defaultValue; }
 
   E_ActivityId ID = E_ActivityId::Null;
   bool hasInit = false;

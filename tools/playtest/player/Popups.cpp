@@ -25,6 +25,10 @@ constexpr Answer answers[] = {
     {E_UiId::TempHireCashier, "give_up_btn", "ad_icon_logo"},
     {E_UiId::FeedbackUs, "notok.btn"},
     {E_UiId::Notice, "no_btn"},
+    {E_UiId::TempRemoveAD, "关闭.btn", "观看.btn"},
+    {E_UiId::ProfitActivityIntroduction, "join.btn"},
+    {E_UiId::SetPlayerName, "all.ok.btn"},
+    {E_UiId::ProfitActivity, "back.btn"},
     {E_UiId::DailyCounter, "Start_new_day.btn", "getMoreProfit.btn"},
 };
 
