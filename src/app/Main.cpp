@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "foundation/debug/DebugShowManager.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   engine::CommandLine options("Aisle One: run your own corner supermarket.", "Aisle One " GAME_VERSION);
   options.Option("--data-dir", settings.dataFolder, "Where the save is kept");
   options.Option("--size", settings.window.size, "The window's size");
+  options.Flag("--debug-console", DebugShowManager::isWanted, "Adds the testers' console to the settings");
   return options.Run(argc, argv, [&] {
     engine::RunApplication(settings);
     return 0;

@@ -7,6 +7,8 @@
 #include "foundation/boot/SceneController.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/config/ResPath.h"
+#include "engine/scene/Template.h"
+#include "foundation/debug/DebugShowManager.h"
 #include "foundation/managers/ResourcesManager.h"
 #include "foundation/saves/OldDataController.h"
 #include "ui/framework/UIManager.h"
@@ -76,6 +78,7 @@ void InitProject::Describe(Fields& fields) {
 void InitProject::OnCreate() {
   ApplySavedFrameRate(bootFrameRate);
   GameTool::SetNeedDebugLogShow(GameTool::GetBool(GameTool::debugLogShowKey));
+  if (DebugShowManager::isWanted) Instantiate(ResPath::UIPrefabs + "DebugConsole");
   StartRoutine(InitializeSequence());
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/GameTool.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/config/GameDefine.h"
+#include "foundation/debug/DebugShowManager.h"
 #include "foundation/locale/LocalizationManager.h"
 #include "shopfloor/player/PBehaviour.h"
 
@@ -29,6 +30,10 @@ void UI_Setting::UIInit() {
   s_Faster->SetMinValue(0.2f * GameDefine::defaultSensitivity);
   s_Faster->SetMaxValue(2 * GameDefine::defaultSensitivity);
   s_Faster->onValueChanged.Add(this, &UI_Setting::SetPlayerSensitivity);
+
+  const auto t_Debug = Find<Toggle>("debug.tog");
+  t_Debug->Object().SetActive(bool(DebugShowManager::instance));
+  t_Debug->onValueChanged.Add(&UI_Setting::SetSetDebugMode);
 
   BindButton("返回.btn", {this, &UI_Setting::HideThis});
   BindButton("Right.btn", [] { LocalizationManager::Instance()->NextLocale(); });
@@ -58,3 +63,5 @@ void UI_Setting::SetFrameRate(int fps) {
   platform::SetTargetFrameRate(fps);
   GameTool::SetInt(SAVE_TARGET_FRAME_RATE_KEY_NAME, fps);
 }
+
+void UI_Setting::SetSetDebugMode(bool isOn) { DebugShowManager::instance->SetHideOrShowDebugWindowsInGame(isOn); }

@@ -20,6 +20,7 @@ class UI_Setting : public BaseUI {
   void SetMusicValue(float volume);
   void SetPlayerSensitivity(float sensitivity);
   static void SetFrameRate(int fps);
+  static void SetSetDebugMode(bool isOn);
 
   engine::Handle<engine::Slider> s_Audio, s_Music, s_Faster;
   engine::Handle<engine::Toggle> t_30FPS, t_60FPS;

@@ -57,6 +57,9 @@ int main(int argc, char** argv) {
   line.Option("--size", options.run.screenSize, "The screen's size");
   line.Option("--seconds", options.seconds, "idle: for how long; bench: how much play each timing covers");
   line.Option("--sales", options.sales, "serve: how many customers");
+  line.Option("--days", options.days, "days: how many");
+  line.Flag("--no-videos", options.noVideos, "days: turns every video down");
+  line.Option("--minutes", options.minutes, "monkey: for how long");
 
   return line.Run(argc, argv, [&] {
     if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());

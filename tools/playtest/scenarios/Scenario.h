@@ -12,6 +12,9 @@ struct Options {
   RunSettings run;
   int seconds = 10;
   int sales = 10;
+  int days = 3;
+  bool noVideos = false;
+  int minutes = 5;
 };
 
 // Plays from launch to quit, and adds its own members to the report as it goes. It throws when it cannot go on.

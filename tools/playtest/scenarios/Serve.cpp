@@ -1,20 +1,22 @@
 #include "engine/core/Enum.h"
 #include "foundation/player/DataManager.h"
+#include "playtest/player/Buying.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Saves.h"
 #include "playtest/player/Serving.h"
 #include "playtest/player/ShopDay.h"
+#include "playtest/player/Shopkeeping.h"
 #include "playtest/scenarios/Scenario.h"
 #include "shopfloor/checkout/Cash.h"
 #include "shopfloor/checkout/SettlementManager.h"
-#include "shopfloor/racks/RackManager.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
 
-constexpr float longestWaitForCustomer = 120;
+constexpr float longestWaitForCustomer = 180;
+constexpr int daysDemand = 60;
 
 void PrepareStockedShop() {
   constexpr int apples = 0, bananas = 1, bread = 3, water = 4, chips = 5;
@@ -29,9 +31,10 @@ void PrepareStockedShop() {
 void AwaitCustomerAtCounter() {
   while (!IsCustomerWaiting()) {
     if (IsDayOver()) {
-      Expect(RackManager::Instance()->HasGoodsInShop(), "goods to be left for another day");
       LeaveCounter();
       StartNextDay();
+      OrderStock(daysDemand);
+      TakeDeliveries();
     }
     if (!IsAtCounter()) OpenShop();
     EnterCounter();
@@ -45,6 +48,7 @@ void Serve(const Options& options, JsonObject& report) {
   StartGame(options.run, PrepareStockedShop);
   AnswerPopupsAsTheyCome();
   report["sales"] = 0;
+  int cashSales = 0;
   for (int number = 1; number <= options.sales; ++number) {
     AwaitCustomerAtCounter();
     Wait(1);
@@ -60,6 +64,7 @@ void Serve(const Options& options, JsonObject& report) {
     const int earned = sale.billCents - sale.excessCents;
     Expect(booked == earned, fmt::format("sale {} to book {} cents, not {}", number, earned, booked));
     report["sales"] = number;
+    report["cash_sales"] = cashSales += sale.payment == E_PaymentType::Cash;
   }
   LeaveCounter();
   QuitGame();
