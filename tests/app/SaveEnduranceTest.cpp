@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/core/Random.h"
-#include "foundation/config/ItemData.h"
+#include "engine/store/SaveFile.h"
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
 #include "npc/customers/Npc_Customer.h"
@@ -12,6 +12,7 @@
 #include "npc/staff/Npc_Remover.h"
 #include "playtest/player/ShopDay.h"
 #include "shopfloor/Shop.h"
+#include "shopfloor/boxes/GoodsDeliveryManager.h"
 #include "shopfloor/clock/TimeManager.h"
 
 namespace {
@@ -94,8 +95,65 @@ TEST(SaveEndurance, KillsAtAnyMomentLoseAndDoubleNothing) {
     const JsonValue now = Census();
     ASSERT_EQ(now["worth"].AsNumber(), start["worth"].AsNumber()) << "after kill " << kill;
     ASSERT_EQ(now["racks"].AsNumber(), 2);
-    fmt::print("{}\n", now.ToJson());
   }
+  EXPECT_GT(Census()["money"].AsNumber(), start["money"].AsNumber()) << "the shop did trade meanwhile";
+}
+
+store::Values ValuesIn(const fs::path& folder) { return store::SaveFile(folder).Load(); }
+
+// In a copy of a save from the middle of a busy day, each key in turn is given the damage.
+void ExpectEveryKeyToSurvive(const std::function<void(const std::string& key)>& damage) {
+  InEarlierRun(PrepareBusyShop, [] {
+    AnswerPopupsAsTheyCome();
+    OpenShop();
+    Wait(45);
+    GoodsDeliveryManager::Instance()->AddGoodsToQueue(bananas);
+    QuitGame();
+  });
+  const store::Values whole = ValuesIn(TempFolder());
+  for (const auto& [key, value] : whole) {
+    const RunSettings copy{.dataFolder = TempFolder() / "copy", .now = RunSettings().now + 50};
+    fs::remove_all(copy.dataFolder);
+    fs::create_directory(copy.dataFolder);
+    fs::copy(TempFolder() / "save.db", copy.dataFolder);
+    EXPECT_NO_THROW(InOwnProcess([&, &damaged = key] {
+      int exceptions = 0;
+      log::Written().Add([&](const LogEntry& entry) { exceptions += entry.type == LogType::Exception; });
+      StartGame(copy, [&] { damage(damaged); });
+      Wait(2);
+      QuitGame();
+      Expect(exceptions == 0, "no exception");
+      ForgetLoggedErrors();  // Reporting the damage is right.
+      return nullptr;
+    })) << key;
+
+    const store::Values after = ValuesIn(copy.dataFolder);
+    for (const auto& [other, kept] : whole) {
+      // What a damaged index pointed to cannot be found, and a box's record moves up when an earlier one is lost.
+      if (other == key || (key.starts_with("Case") && other.starts_with("Case"))) continue;
+      EXPECT_TRUE(after.contains(other)) << other << " went with " << key;
+    }
+  }
+}
+
+TEST(SaveEndurance, AnyKeyMayBeEmptied) {
+  ExpectEveryKeyToSurvive([](const std::string& key) { store::SetString(key, ""); });
+}
+
+TEST(SaveEndurance, AnyKeyMayBeGarbled) {
+  ExpectEveryKeyToSurvive([](const std::string& key) {
+    switch (store::KindOf(key)) {
+      case store::Kind::Int: return store::SetInt(key, INT_MIN);
+      case store::Kind::Float: return store::SetFloat(key, -3e38f);
+      default: return store::SetString(key, store::GetString(key).substr(0, store::GetString(key).size() / 2) + "\xff;9,@{");
+    }
+  });
+}
+
+TEST(SaveEndurance, AnyKeyMayBeOfTheWrongKind) {
+  ExpectEveryKeyToSurvive([](const std::string& key) {
+    store::KindOf(key) == store::Kind::Int ? store::SetFloat(key, 7.5f) : store::SetInt(key, 7);
+  });
 }
 
 }  // namespace

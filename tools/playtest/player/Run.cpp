@@ -96,6 +96,7 @@ void Shot(std::string_view name) {
 }
 
 const std::vector<std::string>& LoggedErrors() { return errors; }
+void ForgetLoggedErrors() { errors.clear(); }
 
 JsonValue InOwnProcess(const std::function<JsonValue()>& run) {
   if (time::FrameCount() > 0) throw Failure("This process has already run the game");

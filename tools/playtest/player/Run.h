@@ -50,6 +50,7 @@ void Shot(std::string_view name);
 
 // The errors and exceptions logged since the launch.
 const std::vector<std::string>& LoggedErrors();
+void ForgetLoggedErrors();
 
 // Plays `run` in a process of its own, which is how a later run comes to find its save. Call it before this process
 // has launched the game. Answers what `run` answered; its failure, crash or logged errors are thrown here. `run` may
