@@ -33,7 +33,8 @@ void PrepareBusyShop() {
   }
   for (const int goods : {apples, bread}) DataManager::SetProductPrice(goods, 1);
   store::SetString(Npc_Cashier::WOKER_SAVE_DATA_KEY, "0;1,2,3;9000");
-  store::SetString(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY, R"({"sex":1,"remainingWorkingTime":9000,"dressID":"3,2,1"})");
+  store::SetString(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY,
+                   R"({"sex":1,"remainingWorkingTime":9000,"dressID":"3,2,1"})");
 }
 
 // No sale, shelving or delivery changes this.
@@ -50,7 +51,8 @@ void KeepShop() {
   AnswerPopupsAsTheyCome();
   for (;;) {
     if (!TimeManager::Instance()->IsNight()) OpenShop();
-    WaitUntil("closing time", [] { return !AnswerPopup() && IsDayOver(); }, 600);
+    WaitUntil(
+        "closing time", [] { return !AnswerPopup() && IsDayOver(); }, 600);
     StartNextDay();
   }
 }
@@ -145,7 +147,8 @@ TEST(SaveEndurance, AnyKeyMayBeGarbled) {
     switch (store::KindOf(key)) {
       case store::Kind::Int: return store::SetInt(key, INT_MIN);
       case store::Kind::Float: return store::SetFloat(key, -3e38f);
-      default: return store::SetString(key, store::GetString(key).substr(0, store::GetString(key).size() / 2) + "\xff;9,@{");
+      default:
+        return store::SetString(key, store::GetString(key).substr(0, store::GetString(key).size() / 2) + "\xff;9,@{");
     }
   });
 }

@@ -82,8 +82,9 @@ void DebugShowManager::AddRow(const LogEntry& entry) {
   SceneObject& row = t_ShowOutPrefabs->Instantiate(t_ShowOutPrefabs->Parent());
   row.SetAsFirstSibling();
   row.SetName(EnumName(entry.type));
-  row.GetComponent<Text>()->SetText(SetSize(SetColor(fmt::format("【{:.2f}】:\t{}", time::Now(), entry.text), entry.type), 20) +
-                                    '\n' + SetColor(SetSize(entry.trace, 12), "ffffff"));
+  row.GetComponent<Text>()->SetText(
+      SetSize(SetColor(fmt::format("【{:.2f}】:\t{}", time::Now(), entry.text), entry.type), 20) + '\n' +
+      SetColor(SetSize(entry.trace, 12), "ffffff"));
   if (std::ranges::count(showLogTypeList, row.Name()) == 0) showLogTypeList.push_back(row.Name());
 
   q_DebugMsgTextObj.emplace_back(row);

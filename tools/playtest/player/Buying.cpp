@@ -55,12 +55,14 @@ float SpareMoney(int demand) {
 
 void BuyPermits(int demand) {
   // Better goods and a busier counter raise the takings; floor space only makes room for them.
-  for (const std::string_view kind : {LicenseKind::server, LicenseKind::goods, LicenseKind::moneytable, LicenseKind::space}) {
+  for (const std::string_view kind :
+       {LicenseKind::server, LicenseKind::goods, LicenseKind::moneytable, LicenseKind::space}) {
     for (int id = 0; id < UnlockData::ItemCount(); ++id) {
       if (UnlockData::ReadInfo(id, E_ItemKeyWord::type) != kind || !IsOffered(id)) continue;
       if (UnlockData::ReadInfo(id, E_ItemKeyWord::name) == ServiceName::clearBoxes) continue;
       const float price = UnlockData::ReadFloat(id, E_ItemKeyWord::price);
-      const float means = kind == LicenseKind::server ? static_cast<float>(DataManager::GetCurrentEnergy()) : SpareMoney(demand);
+      const float means =
+          kind == LicenseKind::server ? static_cast<float>(DataManager::GetCurrentEnergy()) : SpareMoney(demand);
       if (price <= means) BuyLicense(id);
     }
   }
@@ -68,7 +70,8 @@ void BuyPermits(int demand) {
 
 void BuyRack(int demand) {
   const std::vector<Handle<RackLayout>> layers = AllLayers();
-  const bool hasFridge = std::ranges::any_of(layers, [](const auto& layer) { return layer->ThisCargoType() == E_StorageType::冰鲜; });
+  const bool hasFridge =
+      std::ranges::any_of(layers, [](const auto& layer) { return layer->ThisCargoType() == E_StorageType::冰鲜; });
   const bool needsRoom = std::ssize(layers) * fewestInBox < demand * 3 / 2;
   const int rack = !hasFridge && IsOnSale(singleFridge) ? singleFridge
                    : IsOnSale(doubleShelving)           ? doubleShelving
@@ -94,7 +97,9 @@ std::optional<RackSpot> FreeRackSpot() {
   for (float x = 3.6f; x - pitch / 2 > farEnd; x -= pitch) {
     for (RackSpot spot : {RackSpot{{x, 0, 0.7f}, 180}, RackSpot{{x, 0, 9.4f}, 0}}) {
       spot.point += racks.Object().Position();
-      const auto standsThere = [&](const auto& rack) { return glm::distance(rack->Object().Position(), spot.point) < 1.75f; };
+      const auto standsThere = [&](const auto& rack) {
+        return glm::distance(rack->Object().Position(), spot.point) < 1.75f;
+      };
       if (std::ranges::none_of(racks.GetAllRacks(), standsThere)) return spot;
     }
   }

@@ -70,26 +70,32 @@ bool RushDelivery() {
 }
 
 void TakeDeliveries() {
-  WaitUntil("the deliveries to be put away", [] {
-    if (SetOneRackUp() || PutOneBoxAway()) return false;
-    if (GoodsDeliveryManager::Instance()->IsEmpty()) return !BoxManager::Instance()->HasBoxesComing();
-    RushDelivery();
-    return false;
-  }, 3600);
+  WaitUntil(
+      "the deliveries to be put away",
+      [] {
+        if (SetOneRackUp() || PutOneBoxAway()) return false;
+        if (GoodsDeliveryManager::Instance()->IsEmpty()) return !BoxManager::Instance()->HasBoxesComing();
+        RushDelivery();
+        return false;
+      },
+      3600);
 }
 
 void WorkUntilClosing() {
   const SettlementManager& checkout = *SettlementManager::instance;
-  WaitUntil("the day to end and the last customer to go", [&] {
-    if (AnswerPopup()) return false;
-    if (checkout.QueueLength() > 0 && !checkout.HasCashier()) {
-      EnterCounter();
-      if (IsCustomerWaiting()) ServeCustomer();
-    } else if (!HasPorter()) {
-      PutOneBoxAway();
-    }
-    return IsDayOver();
-  }, longestDaySeconds);
+  WaitUntil(
+      "the day to end and the last customer to go",
+      [&] {
+        if (AnswerPopup()) return false;
+        if (checkout.QueueLength() > 0 && !checkout.HasCashier()) {
+          EnterCounter();
+          if (IsCustomerWaiting()) ServeCustomer();
+        } else if (!HasPorter()) {
+          PutOneBoxAway();
+        }
+        return IsDayOver();
+      },
+      longestDaySeconds);
   LeaveCounter();
 }
 

@@ -17,7 +17,8 @@ using namespace engine;
 
 int PermitsOwned() {
   using namespace LicenseKind;
-  return UnlockData::LevelOnThisTime(goods) + UnlockData::LevelOnThisTime(space) + UnlockData::LevelOnThisTime(moneytable);
+  return UnlockData::LevelOnThisTime(goods) + UnlockData::LevelOnThisTime(space) +
+         UnlockData::LevelOnThisTime(moneytable);
 }
 
 // Plays whole days and prints a line about each, from which the game's pace can be read.
@@ -43,10 +44,11 @@ void Days(const Options& options, JsonObject& report) {
     demand = std::max(demand * 3 / 4, sold * 3 / 2);
 
     Shot(fmt::format("days-{:02}", day));
-    fmt::print("day {:2}  level {:2}  permits {:2}  customers {:2}  sold {:3} of {:3}  takings {:7.2f}  money {:8.2f}  energy {}\n",
-               TimeManager::Instance()->GameDay(), DataManager::GetCurrentLevel(), PermitsOwned(),
-               DataManager::CustomersNum(), sold, stock, DataManager::Income(), DataManager::GetCurrentMoney(),
-               DataManager::GetCurrentEnergy());
+    fmt::print(
+        "day {:2}  level {:2}  permits {:2}  customers {:2}  sold {:3} of {:3}  takings {:7.2f}  money {:8.2f}  energy "
+        "{}\n",
+        TimeManager::Instance()->GameDay(), DataManager::GetCurrentLevel(), PermitsOwned(), DataManager::CustomersNum(),
+        sold, stock, DataManager::Income(), DataManager::GetCurrentMoney(), DataManager::GetCurrentEnergy());
     StartNextDay();
     report["game_day"] = TimeManager::Instance()->GameDay();
     report["level"] = DataManager::GetCurrentLevel();
