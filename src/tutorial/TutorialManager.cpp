@@ -3,9 +3,11 @@
 #include "engine/text/Parse.h"
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
+#include "foundation/config/ResPath.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/managers/GameManager.h"
+#include "foundation/managers/ResourcesManager.h"
 #include "foundation/player/DataManager.h"
 #include "liveops/ads/RemoteController.h"
 #include "shopfloor/clock/TimeManager.h"
@@ -92,6 +94,8 @@ void TutorialManager::LoadData() {
     if (currentStep != saved) GameTool::LogWarning(logTitle, "检测到旧步骤，已修正为：" + EnumName(currentStep));
   }
   SaveData();
+  arrowObj = ResourcesManager::Instance()->LoadAsset(ResPath::OtherPrefabs + "引导箭头", Object());
+  arrowObj->SetActive(false);
   canGetNewBoxOfGoods = currentStep <= 移动控制;
 }
 
@@ -146,12 +150,7 @@ Routine TutorialManager::TutorialProcess() {
   onTutorialState = true;
   co_await WaitForInitialization();
   while (onTutorialState) {
-    try {
-      if (currentStepHandler.IsDone()) StartStepHandler();
-    } catch (const std::exception& error) {
-      GameTool::LogError(std::string("教程控制过程中发生错误: ") + error.what());
-      FinishTutorial();
-    }
+    if (currentStepHandler.IsDone()) StartStepHandler();
     if (onTutorialState) co_await Seconds(pollSeconds);
   }
   GameTool::LogWarning("教程控制：自此，引导已经全部完成");
@@ -168,18 +167,63 @@ Routine TutorialManager::WaitForFindRoot() {
 }
 
 void TutorialManager::StartStepHandler() {
-  if (currentStep == 引导完成) FinishTutorial();
+  ScriptLog("进入教程步骤：" + EnumName(currentStep));
+  if (currentStep == 引导完成) return FinishTutorial();
+  UIManager::Instance()->ShowUI(E_UiId::Tutorial);
+  currentStepHandler = StartRoutine(RunHandler(currentStep));
+}
+
+Routine TutorialManager::HandlerOf(E_TutorialState step) {
+  switch (step) {
+    case 介绍游戏: return HandleIntroduction();
+    case 弹窗引导: return HandlePopupGuide();
+    case 视角控制: return HandleCameraControl();
+    case 移动控制: return HandleMovementControl();
+    case 拿取盒子: return HandleBoxPickup();
+    case 摆放货物到货架: return HandlePutItem2Rack();
+    case 丢弃盒子: return HandleBoxDisposal();
+    case 设置价格标签: return HandlePriceTagSetup();
+    case 引导开店: return HandleStoreOpeningGuide();
+    case 引导使用收银台: return HandleHowToUseCashTable();
+    case 结账两次: return HandleCashTowTimes();
+    case 开始购买商品: return HandlePurchaseItems();
+    case 商品派送: return HandleItemDelivery();
+    case 结束一天: return HandleEndOfDay();
+    case 结账五次: return HandleFiveCheckouts();
+    case 许可证: return HandleBuyLicense();
+    case 进入货架购买页: return HandleEnterRackPage();
+    case 购买新货架: return HandleBuyNewRack();
+    case 进入商店拓展购买页: return HandleEnterShopSpaceExpendPage();
+    case 商店拓展: return HandleShopSpaceExpend();
+    default: throw Error("No handler begins at step " + EnumName(step));
+  }
+}
+
+// A handler that fails would be started again at every poll, perhaps with the player held. Better to let the player
+// go: the next run takes the step up again.
+Routine TutorialManager::RunHandler(E_TutorialState step) {
+  try {
+    co_await HandlerOf(step);
+    MoveNextTutorial();
+  } catch (const std::exception& error) {
+    GameTool::LogError(std::string("教程控制过程中发生错误: ") + error.what());
+    HideMask();
+    FinishTutorial();
+  }
+}
+
+std::function<bool()> TutorialManager::Beyond(E_TutorialState step) const {
+  return [this, step] { return IsBeyondSomeState(step); };
 }
 
 void TutorialManager::MoveNextTutorial() {
-  currentStepHandler = {};
+  if (arrowObj) arrowObj->SetActive(false);
   UIManager::Instance()->HideSingleUI(E_UiId::Tutorial);
-  UIManager::Instance()->HideSingleUI(E_UiId::GuideMask);
+  HideMask();
   SaveData();
 }
 
 void TutorialManager::FinishTutorial() {
-  currentStepHandler = {};
   UIManager::Instance()->HideSingleUI(E_UiId::Tutorial);
   onTutorialState = false;
 }

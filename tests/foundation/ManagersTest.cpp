@@ -4,6 +4,7 @@
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/managers/ResourcesManager.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Saves.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -46,7 +47,7 @@ TEST(Managers, ADelayedActionRunsOnceAndNeverWithoutADelay) {
 
 TEST(Managers, AStutterIsReportedWithTheLastScreenShown) {
   auto& channel = test::RecordingChannel::Install();
-  playtest::StartGame({.dataFolder = test::TempFolder()});
+  playtest::StartGame({.dataFolder = test::TempFolder()}, playtest::PrepareFreePlay);
   test::RunFrames(60);
   Settings screen;
   screen.UiInfoInit();

@@ -6,6 +6,7 @@
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/managers/CoroutineController.h"
 #include "foundation/player/UnlockData.h"
 #include "npc/NpcManager.h"
 #include "shopfloor/boxes/BoxManager.h"
@@ -14,6 +15,7 @@
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/racks/RackManager.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
 
 using namespace engine;
@@ -119,4 +121,7 @@ void SettlementManager::CheckNeedGuidePlayer2ShopUI() {
   }
 }
 
-void SettlementManager::Guide2TakeGoodsBox() { GameDefine::p_Control->QuitMakeMoneyMode(); }
+void SettlementManager::Guide2TakeGoodsBox() {
+  GameDefine::p_Control->QuitMakeMoneyMode(
+      [] { CoroutineController::Instance()->StartRoutine(TutorialManager::Instance()->LetPlayer2TheBox(false)); });
+}

@@ -15,7 +15,7 @@ namespace {
 constexpr size_t deepestBackStack = 5;
 
 // Built behind the loading screen, so that their first show does not stall.
-constexpr E_UiId costlyScreens[] = {E_UiId::Shop, E_UiId::TempRemoveAD};
+constexpr E_UiId costlyScreens[] = {E_UiId::Shop, E_UiId::TempRemoveAD, E_UiId::GuideMask};
 
 Handle<SceneObject> FindRoot(const SceneObject& canvas, std::string_view name) {
   const auto root = GameTool::FindTheChild(canvas, name);

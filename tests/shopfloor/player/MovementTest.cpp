@@ -103,9 +103,10 @@ TEST(Movement, LookingAndWalkingPassTheirLessonsUnlessFrozen) {
   EXPECT_EQ(step(), E_TutorialState::移动控制);
 
   const size_t reportsBefore = channel.Events("Game").size();
+  WaitForControls();
   PushStick({0, 1}, 0.5f);
   EXPECT_EQ(step(), E_TutorialState::移动控制);
-  PressKey(input::Key::W, 0.5f);
+  PressKey(input::Key::W, 0.4f);
   EXPECT_EQ(step(), E_TutorialState::拿取盒子);
   EXPECT_EQ(channel.Events("Game").size(), reportsBefore + 1);
 }

@@ -24,7 +24,8 @@ bool IsShown(Control control);
 bool HasControls();
 // Everything that walks or looks begins with this, and does it again when it is interrupted.
 void WaitForControls();
-// Runs again and again during that wait. A scenario sets it to deal with the screens that open by themselves.
+// Runs again and again during that wait, and while a popup covers what is to be tapped. A scenario sets it to deal with
+// the screens that open by themselves.
 inline std::function<void()> whileControlsAreAway;
 
 // Waits until the control is shown.

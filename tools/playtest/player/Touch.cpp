@@ -5,7 +5,9 @@
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
+#include "playtest/player/Controls.h"
 #include "playtest/player/Run.h"
+#include "ui/framework/BaseUI.h"
 
 namespace playtest {
 namespace {
@@ -30,6 +32,12 @@ void ScrollTowards(const SceneObject& element) {
   Finger finger(middle + half);
   for (const float part : {0.5f, 0.0f, -0.5f, -1.0f}) finger.MoveTo(middle + half * part);
   Wait(0.3f);
+}
+
+bool IsBehindAnotherScreen(const SceneObject& element, Vec2 point) {
+  const auto hit = pointers::HitAt(point);
+  const auto cover = hit ? hit->GetComponentInParent<BaseUI>() : nullptr;
+  return cover && !cover->IsNeedDealWithUI() && !element.IsWithin(cover->Object());
 }
 
 }  // namespace
@@ -109,14 +117,24 @@ Vec2 Reach(Handle<SceneObject> element) {
       element->Path() + " to be within reach",
       [&] {
         const std::optional<Vec2> before = std::exchange(point, ReachablePoint(*element));
-        if (!point && element->IsActiveInHierarchy()) ScrollTowards(*element);
+        if (!point && element->IsActiveInHierarchy()) {
+          if (whileControlsAreAway && IsBehindAnotherScreen(*element, element->GetRect()->WorldCenter()))
+            whileControlsAreAway();
+          ScrollTowards(*element);
+        }
         return point && before && glm::distance(*point, *before) < 2;
       },
       patience);
   return *point;
 }
 
-void Tap(Handle<SceneObject> element) { TapAt(Reach(element)); }
+void Tap(Handle<SceneObject> element) {
+  // A popup that opens under the finger takes the click away.
+  for (bool spoilt = true; spoilt;) {
+    const Finger finger(Reach(element));
+    spoilt = element && element->IsActiveInHierarchy() && IsBehindAnotherScreen(*element, finger.Position());
+  }
+}
 
 void Tap(std::string_view path, Handle<SceneObject> root) {
   WaitUntil(

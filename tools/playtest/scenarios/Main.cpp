@@ -60,6 +60,7 @@ int main(int argc, char** argv) {
   line.Option("--days", options.days, "days: how many");
   line.Flag("--no-videos", options.noVideos, "days: turns every video down");
   line.Option("--minutes", options.minutes, "monkey: for how long");
+  line.Flag("--restart-each-step", options.restartEachStep, "tutorial: quits and starts again at every new step");
 
   return line.Run(argc, argv, [&] {
     if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());

@@ -15,6 +15,7 @@ struct Options {
   int days = 3;
   bool noVideos = false;
   int minutes = 5;
+  bool restartEachStep = false;
 };
 
 // Plays from launch to quit, and adds its own members to the report as it goes. It throws when it cannot go on.
