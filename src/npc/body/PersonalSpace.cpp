@@ -12,7 +12,7 @@ ENGINE_COMPONENT(PersonalSpace);
 
 namespace {
 
-constexpr float roomForViewer = 0.7f;
+constexpr float elbowRoom = 0.7f;  // Between the middles of two people.
 constexpr float farthestAside = 1;
 constexpr float asidePace = 2.4f;
 constexpr float returnPace = 0.7f;
@@ -36,16 +36,19 @@ void PersonalSpace::OnLateUpdate() {
   const Vec3 start = offset;
   offset = MoveTowards(offset, {}, returnPace * seconds);
   for (const PersonalSpace* other : All()) {
-    if (other != this) offset += StepAwayFrom(other->Object().Position(), other->velocity, elbowRoom);
+    if (other == this) continue;
+    const SceneObject& figure = other->Object();
+    offset += StepAwayFrom(figure.Position(), other->velocity);
+    if (other->loadAhead > 0) offset += StepAwayFrom(figure.ToWorld(axis::forward * other->loadAhead), other->velocity);
   }
-  if (const auto viewer = Camera::Main()) offset += StepAwayFrom(viewer->Object().Position(), {}, roomForViewer);
+  if (const auto viewer = Camera::Main()) offset += StepAwayFrom(viewer->Object().Position(), {});
   offset = AtMost(MoveTowards(start, offset, asidePace * seconds), farthestAside);
   StayOnWalkableGround();
 
   if (offset != Vec3(0) || start != Vec3(0)) Object().SetPosition(root + offset);
 }
 
-Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) const {
+Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity) const {
   Vec3 apart = (root + offset - place) * onTheLevel;
   Vec3 ownSide = Object().Right();
 
@@ -54,14 +57,14 @@ Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) con
   if (const float pace = glm::length(closing); std::min(pace, glm::length(velocity)) > leastWalkingPace) {
     const Vec3 course = closing / pace;
     const float ahead = -glm::dot(apart, course);
-    if (ahead > 0 && ahead < room + pace * foresightSeconds) apart += course * ahead;
+    if (ahead > 0 && ahead < elbowRoom + pace * foresightSeconds) apart += course * ahead;
     ownSide = glm::cross(axis::up, course);
   }
 
   const float distance = glm::length(apart);
-  if (distance >= room) return {};
+  if (distance >= elbowRoom) return {};
   const Vec3 away = Normalized(apart);
-  return (away == Vec3(0) ? ownSide : away) * (room - distance);
+  return (away == Vec3(0) ? ownSide : away) * (elbowRoom - distance);
 }
 
 void PersonalSpace::StayOnWalkableGround() {

@@ -6,8 +6,8 @@
 // steps the figure aside while the root goes its way undisturbed, so that no crowd can ever block a door or an aisle.
 class PersonalSpace : public engine::Listed<PersonalSpace> {
  public:
-  // Between the middles of two people.
-  static constexpr float elbowRoom = 0.62f;
+  // The others also keep clear of what the person carries this far in front of it.
+  void SetLoadAhead(float distance) { loadAhead = distance; }
 
  protected:
   void OnStart() override;
@@ -16,9 +16,10 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   void OnLateUpdate() override;
 
   // The step that would clear somebody else.
-  engine::Vec3 StepAwayFrom(engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
+  engine::Vec3 StepAwayFrom(engine::Vec3 place, engine::Vec3 otherVelocity) const;
   void StayOnWalkableGround();
 
+  float loadAhead = 0;
   engine::Vec3 root;
   engine::Vec3 velocity;  // The root's.
   engine::Vec3 offset;    // From the root, along the world's axes.

@@ -34,7 +34,7 @@ void NpcWorker::BeingHired(float hiredTime) {
   LightDown();
   remainingWorkingTime = std::max(remainingWorkingTime, 0.0f) + hiredTime;
   SaveWorkerData();
-  if (!std::exchange(hasJob, true)) StartRoutine(WorkingLife());
+  if (!std::exchange(hasJob, true)) StartRoutine(HandleWorkProcess());
 }
 
 std::string NpcWorker::RemainingTime2Info() const {

@@ -11,8 +11,6 @@ class NpcWorker : public BaseItem, public INpcWorker {
  public:
   void BeingHired(float hiredTime) final;
   bool HasJob() const { return hasJob; }
-  // In clock units.
-  float RemainingWorkingTime() const { return remainingWorkingTime; }
   // "(2d05h)" or "(4h)".
   std::string RemainingTime2Info() const;
 
@@ -22,17 +20,17 @@ class NpcWorker : public BaseItem, public INpcWorker {
  protected:
   // The set-up waits for the body.
   void OnCreate() override {}
-  // The outline is the role's, and goes with it.
+  // The figure outlives the role, and must not walk home lit.
   void OnDisable() override { LightDown(); }
   void SetUp(Npc_Behaviour& body, E_ItemType type, const std::string& nameKey, float outlineWidth);
 
   virtual void SaveWorkerData() const = 0;
   // From the hire until it has gone home.
-  virtual engine::Routine WorkingLife() = 0;
+  virtual engine::Routine HandleWorkProcess() = 0;
   engine::Routine MoveProcess(engine::Vec3 targetPos);
 
   engine::Handle<Npc_Behaviour> myBrain;
-  float remainingWorkingTime = 0;
+  float remainingWorkingTime = 0;  // In clock units.
 
  private:
   void EyeLineColliderInit(bool /*isTrigger*/) override { AddColliderToSensedByplayer(); }

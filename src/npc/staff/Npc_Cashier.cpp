@@ -56,7 +56,7 @@ void Npc_Cashier::Initialization(Npc_Behaviour& body) {
   SetUp(body, E_ItemType::收银员, "item.woker.cashier", outlineWidth);
 }
 
-Routine Npc_Cashier::WorkingLife() {
+Routine Npc_Cashier::HandleWorkProcess() {
   // One who is hired again on the way out turns back at the door.
   do {
     co_await OnGotoTableProcess();

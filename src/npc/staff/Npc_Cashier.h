@@ -20,12 +20,11 @@ class Npc_Cashier : public NpcWorker {
 
   void Initialization(Npc_Behaviour& body);
   std::string WokerPosition() const override { return "Cashier"; }
-  bool IsAtCounter() const { return bool(targetPosTransform); }
 
  private:
   void OnUpdate() override;
   void SaveWorkerData() const override;
-  engine::Routine WorkingLife() override;
+  engine::Routine HandleWorkProcess() override;
   engine::Routine OnGotoTableProcess();
   void SpendTime();
 

@@ -9,6 +9,7 @@
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/Npc_Dressed.h"
 #include "npc/body/PersonAnimation.h"
+#include "npc/body/PersonalSpace.h"
 #include "npc/body/RandomSpot.h"
 #include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/boxes/TrashCan.h"
@@ -67,7 +68,7 @@ void Npc_Remover::DeleteData() {
 
 Handle<MyBox> Npc_Remover::CarriedBox() const { return onHandBox && !onHandBox->IsDiscarded() ? onHandBox : nullptr; }
 
-Routine Npc_Remover::WorkingLife() {
+Routine Npc_Remover::HandleWorkProcess() {
   CallRepeatedly(settlement, settleSeconds, settleSeconds, &Npc_Remover::SettleWorkingTime);
   SettlementManager::instance->SetHasRemover(true);
   myBrain->NpcLog("开始工作流程");
@@ -112,8 +113,9 @@ Routine Npc_Remover::FetchBox() {
 void Npc_Remover::TakeTheBox(MyBox& box) {
   onHandBox = box;
   takeBoxPos = box.Object().Position();
-  // Beside the figure, so that it steps aside with it and is not stretched by its build.
-  box.Object().SetParent(myBrain->AniCtrl().Object().Parent());
+  // The box steps aside with the figure, and is not stretched by its build.
+  box.Object().SetParent(Space().Object());
+  Space().SetLoadAhead(carryingPosition.z);
   box.BeTakeByRemover(carryingPosition);
   myBrain->AniCtrl().SetInt(PersonAnimation::workType, PersonAnimation::carryingBox);
 }
@@ -177,8 +179,11 @@ Routine Npc_Remover::ThrowTheBox() {
 void Npc_Remover::EmptyHands() {
   onHandBox = nullptr;
   rl_targetRack = nullptr;
+  Space().SetLoadAhead(0);
   myBrain->AniCtrl().SetInt(PersonAnimation::workType, PersonAnimation::idle);
 }
+
+PersonalSpace& Npc_Remover::Space() const { return *Object().GetComponentInChildren<PersonalSpace>(); }
 
 Routine Npc_Remover::Wandering() {
   const int area = random::Index(areaCount);

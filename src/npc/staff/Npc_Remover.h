@@ -4,6 +4,7 @@
 #include "npc/staff/BoxChooser.h"
 #include "npc/staff/NpcWorker.h"
 
+class PersonalSpace;
 class RackItem;
 class RackLayout;
 class TrashCan;
@@ -35,7 +36,7 @@ class Npc_Remover : public NpcWorker {
   void SettleWorkingTime();
   void DeleteData();
 
-  engine::Routine WorkingLife() override;
+  engine::Routine HandleWorkProcess() override;
   engine::Routine FetchBox();
   void TakeTheBox(MyBox& box);
   engine::Routine FindRack();
@@ -43,6 +44,7 @@ class Npc_Remover : public NpcWorker {
   engine::Routine BinTheBox();
   engine::Routine ThrowTheBox();
   void EmptyHands();
+  PersonalSpace& Space() const;
   engine::Routine Wandering();
   void FindTransCan();
 

@@ -9,12 +9,16 @@
 #include "npc/body/PersonalSpace.h"
 #include "npc/staff/Npc_Cashier.h"
 #include "npc/staff/Npc_Remover.h"
+#include "playtest/player/Hiring.h"
+#include "playtest/player/Touch.h"
+#include "playtest/player/Walking.h"
 #include "shopfloor/boxes/BoxManager.h"
 #include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/items/ProductItem.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "support/RecordingChannel.h"
 
 using namespace engine;
 using namespace playtest;
@@ -161,6 +165,28 @@ TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {
   EXPECT_FALSE(GameTool::HasKey(Npc_Cashier::WOKER_SAVE_DATA_KEY));
   EXPECT_FALSE(GameTool::HasKey(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY));
   EXPECT_FALSE(People().Cashier()->HasJob() || People().Remover()->HasJob());
+}
+
+TEST(Staff, OneWhoStandsByIsHiredByATap) {
+  StartShop();
+  DataManager::AddMoney(1000, "");
+  UnlockData::UnlockLicense(porterService, LicenseKind::server);
+  Wait(1.6f);
+  Use(*People().Remover());
+  ASSERT_TRUE(Hire(7, 0));
+  EXPECT_EQ(NameUnderGaze(*People().Remover()), "Porter((7d00h))");
+}
+
+TEST(Staff, OnTheFirstDayATemporaryCashierIsFollowedByTheOfferOfAnother) {
+  RecordingChannel::Install();
+  StartShop();
+  SwitchSign(true);
+  People().CreateCashierNpc(NpcManager::anySex, "", 1);
+  WaitUntil(
+      "the cashier to leave", [] { return !People().Cashier(); }, 60);
+  Tap("try_btn");
+  WaitUntil("the next one", [] { return bool(People().Cashier()); });
+  EXPECT_THAT(GameTool::GetString(Npc_Cashier::WOKER_SAVE_DATA_KEY), testing::EndsWith(";600"));
 }
 
 TEST(Staff, ThePorterGetsOverABoxThatIsClearedAwayAndThrowsBackOneWithNoPlace) {
