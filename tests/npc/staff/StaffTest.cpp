@@ -169,7 +169,7 @@ TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {
 
 TEST(Staff, OneWhoStandsByIsHiredByATap) {
   StartShop();
-  DataManager::AddMoney(1000, "");
+  DataManager::AddMoney(2000, "");
   UnlockData::UnlockLicense(porterService, LicenseKind::server);
   Wait(1.6f);
   Use(*People().Remover());
