@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/java/Player.h"
 #include "engine/motion/ClipPlayer.h"
 #include "engine/motion/Tween.h"
 #include "engine/navigation/Navigation.h"
@@ -40,6 +41,7 @@ void RunFrame(float realSeconds) {
 
   world.RunFrameSteps();
   http::Poll();
+  java::DeliverMessages();
   scheduler::RunDue();
   tween::Advance(time::Delta());
   ClipPlayer::AdvanceAll(time::Delta());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/java/Player.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Platform.h"
 #include "sdk/toast/ToastGUI.h"
@@ -43,7 +44,13 @@ engine::Rect ChannelDevice::GetSafeArea() {
   return area;
 }
 
-std::vector<std::string> ChannelDevice::GetAndroidAssetsFiles(const std::string& /*dir*/) { return {}; }
+std::vector<std::string> ChannelDevice::GetAndroidAssetsFiles(const std::string& dir) {
+  if (!platform::IsAndroid()) return {};
+  return engine::java::CurrentActivity()
+      .CallForObject("getApplicationContext", "android.content.Context")
+      .CallForObject("getAssets", "android.content.res.AssetManager")
+      .Call<engine::java::Texts>("list", {dir});
+}
 
 std::vector<std::string> ChannelDevice::GetAAAndroidBundleFiles() {
   std::vector<std::string> bundles;
