@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/assets/DataNode.h"
 
@@ -34,9 +33,11 @@ std::optional<fs::path> Locate(std::string_view file) {
 }
 
 std::string ReadFile(std::string_view file) {
-  std::ifstream stream(Locate(file).value_or(fs::path()), std::ios::binary);
+  std::ifstream stream(Locate(file).value_or(fs::path()), std::ios::binary | std::ios::ate);
   if (!stream) throw AssetError(fmt::format("{}: there is no such asset", file));
-  return (std::ostringstream() << stream.rdbuf()).str();
+  std::string bytes(stream.tellg(), '\0');
+  if (!stream.seekg(0).read(bytes.data(), std::ssize(bytes))) throw AssetError(fmt::format("{}: cannot be read", file));
+  return bytes;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {

@@ -60,10 +60,10 @@ void TuneAllocator() {
   mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
-Window& OffscreenWindow() {
-  static Window window = [] {
+Window& OffscreenWindow(glm::ivec2 room) {
+  static Window window = [room] {
     TuneAllocator();
-    return Window({.size = platform::ScreenSize(), .offscreen = true});
+    return Window({.size = platform::ScreenSize(), .offscreen = true, .offscreenRoom = room});
   }();
   return window;
 }

@@ -21,8 +21,9 @@ void RunApplication(const ApplicationSettings& settings);
 // of drawing on software GL.
 void TuneAllocator();
 
-// For runs that have no window of their own: the first call opens an offscreen one.
-Window& OffscreenWindow();
+// For runs that have no window of their own: the first call opens an offscreen one. All of its room is
+// cleared in every frame, so a run that is timed asks for no more than it needs.
+Window& OffscreenWindow(glm::ivec2 room = largestOffscreen);
 // Draws the world as it stands into that window.
 Bitmap TakeScreenshot();
 

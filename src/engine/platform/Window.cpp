@@ -105,7 +105,7 @@ bool Window::Open(const WindowSettings& settings, int samples) {
   Close();
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-  const glm::ivec2 size = offscreen ? offscreenRoom : settings.size;
+  const glm::ivec2 size = offscreen ? settings.offscreenRoom : settings.size;
   window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   context = window ? SDL_GL_CreateContext(window) : nullptr;

@@ -11,10 +11,14 @@ union SDL_Event;
 
 namespace engine {
 
+inline constexpr glm::ivec2 largestOffscreen{2560, 1600};
+
 struct WindowSettings {
   std::string title;
   glm::ivec2 size{1280, 720};
   bool offscreen = false;  // Draws with no display at all.
+  // The largest picture that an offscreen window can hold. It draws into the corner that the screen size covers.
+  glm::ivec2 offscreenRoom = largestOffscreen;
 };
 
 // The window with its OpenGL ES 3 context (colour, depth and stencil), and the source of the player's input. There is
@@ -34,9 +38,6 @@ class Window {
 
   // What has been drawn since the last Present.
   Bitmap ReadPixels() const;
-
-  // The largest picture that an offscreen window can hold. It draws into the corner that the screen size covers.
-  static constexpr glm::ivec2 offscreenRoom{2560, 1600};
 
  private:
   // In place of any window that is open.

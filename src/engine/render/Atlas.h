@@ -4,7 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "engine/render/Raster.h"
+#include "engine/render/AtlasPage.h"
 
 namespace engine {
 
@@ -30,7 +30,6 @@ class Atlas {
 
   // With `halvings` it has so many smaller levels, for pictures that are seen from afar.
   Atlas(int pageSize, int halvings);
-  ~Atlas();
 
   void BeginFrame();
 
@@ -41,7 +40,6 @@ class Atlas {
   }
 
  private:
-  struct Page;
   struct KeyHash {
     size_t operator()(const Key& key) const {
       return std::hash<std::string_view>()({reinterpret_cast<const char*>(key.data()), sizeof key});
@@ -49,13 +47,13 @@ class Atlas {
   };
 
   Patch Add(const Picture& picture);
-  std::pair<Page&, glm::ivec2> Reserve(glm::ivec2 size);
+  std::pair<AtlasPage&, glm::ivec2> Reserve(glm::ivec2 size);
 
   int pageSize;
   int halvings;
   size_t mostPages = 2;
   bool startedAfresh = false;
-  std::vector<std::unique_ptr<Page>> pages;
+  std::vector<std::unique_ptr<AtlasPage>> pages;
   std::unordered_map<Key, Patch, KeyHash> patches;
 };
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view heading = "#version 300 es\nprecision highp float;\n";
 constexpr GLsizei longestReport = 2048;
+constexpr int trianglesPerFlush = 8000;
 
 void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_view body) {
   const std::string source = std::string(heading).append(prelude).append("\n").append(body);
@@ -27,6 +28,16 @@ void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
   }
   glAttachShader(program, shader);
   glDeleteShader(shader);
+}
+
+// Software GL places triangles on this thread and fills them in on the others, but only once it is flushed. Flushing
+// now and then lets the two go on side by side. A phone's card would store and reload the whole picture each time.
+void KeepRasteriserBusy(int trianglesDrawn) {
+  static int waiting = 0;
+  waiting += trianglesDrawn;
+  if (waiting < trianglesPerFlush) return;
+  waiting = 0;
+  if (IsSoftware()) glFlush();
 }
 
 }  // namespace
@@ -71,10 +82,16 @@ GLuint NewTexture() {
   return texture;
 }
 
-void Target::Resize(glm::ivec2 newSize) {
+void FilterByDistance() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+}
+
+void Target::Resize(glm::ivec2 newSize, GLenum channels) {
   if (std::exchange(size, newSize) == newSize) return;
   glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, channels == GL_RG ? GL_RG8 : GL_RGBA8, size.x, size.y, 0, channels, GL_UNSIGNED_BYTE,
+               nullptr);
   if (!framebuffer) glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
@@ -100,7 +117,9 @@ void DrawTriangles(int firstIndex, int indexCount, int copies) {
   if (indexCount == 0 || copies == 0) return;
   glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), copies);
-  FrameStatistics::Latest().CountCall(indexCount / 3 * copies);
+  const int triangles = indexCount / 3 * copies;
+  FrameStatistics::Latest().CountCall(triangles);
+  KeepRasteriserBusy(triangles);
 }
 
 void DrawQuads(int copies) {

@@ -41,12 +41,14 @@ class Program {
 GLuint NewVertexArray();
 GLuint NewBuffer(GLenum target = GL_ARRAY_BUFFER);
 GLuint NewTexture();
+// For a texture that has smaller levels and is bound.
+void FilterByDistance();
 
 // A texture that can be drawn into. Framebuffer 0 is bound after every call.
 class Target {
  public:
-  // Does nothing when it has that size already.
-  void Resize(glm::ivec2 newSize);
+  // Does nothing when it has that size already. With GL_RG it has two channels only.
+  void Resize(glm::ivec2 newSize, GLenum channels = GL_RGBA);
   // Stretches the corner of another framebuffer over this one.
   void CopyFrom(GLuint source, glm::ivec2 sourceSize) const;
 

@@ -89,14 +89,32 @@ Raster Raster::Silhouette(float reach) const {
     probes.push_back(Vec2(std::cos(angle), std::sin(angle)) * reach);
     if (i % 3 == 0) probes.push_back(probes.back() / 2.0f);
   }
+
+  // The alpha alone, with a clear margin, so that a probe is the same blend of four neighbours all along a row.
+  const int margin = static_cast<int>(reach) + 2;
+  const ptrdiff_t stride = size.x + 2 * margin;
+  std::vector<float> alphas(stride * (size.y + 2 * margin));
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) alphas[(y + margin) * stride + x + margin] = Get(x, y).a;
+  }
+
   Raster grown(size);
-  grown.ForEach([&](int x, int y, Vec4& pixel) {
-    float alpha = 0;
-    for (size_t i = 0; i < probes.size() && alpha < 1; ++i) {
-      alpha = std::max(alpha, Sample(Vec2(x, y) + 0.5f + probes[i]).a);
+  std::vector<float> most;
+  for (int y = 0; y < size.y; ++y) {
+    most.assign(size.x, 0);
+    float* row = most.data();
+    for (const Vec2& probe : probes) {
+      const glm::ivec2 from = glm::ivec2(glm::floor(probe)) + margin;
+      const Vec2 part = glm::fract(probe);
+      const float* lower = &alphas[(y + from.y) * stride + from.x];
+      const float* upper = lower + stride;
+      for (int x = 0, width = size.x; x < width; ++x) {
+        row[x] = std::max(row[x], glm::mix(glm::mix(lower[x], lower[x + 1], part.x),
+                                           glm::mix(upper[x], upper[x + 1], part.x), part.y));
+      }
     }
-    pixel = Vec4(alpha);
-  });
+    for (int x = 0; x < size.x; ++x) grown.At(x, y) = Vec4(row[x]);
+  }
   return grown;
 }
 

@@ -7,8 +7,8 @@
 
 #include "engine/Frame.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/FrameStatistics.h"
-#include "engine/scene/Scenes.h"
 #include "npc/NpcManager.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/LateShop.h"
@@ -53,7 +53,7 @@ class Timings {
 };
 
 void Draw() {
-  Window& window = OffscreenWindow();
+  Window& window = OffscreenWindow(platform::ScreenSize());
   DrawFrame();
   window.Present();
 }

@@ -48,7 +48,7 @@ GLuint MeshStore::TextureOf(const std::shared_ptr<const Bitmap>& bitmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap->width, bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  premultiplied.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    FilterByDistance();
+    gl::FilterByDistance();
   }
   return texture;
 }

@@ -2,12 +2,13 @@
 
 #include <map>
 
+#include "engine/render/AtlasPage.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Mesh.h"
 
 namespace engine::draw {
 
-// The pictures of all labels, packed in rows on as few textures as will hold them.
+// The pictures of all labels, packed on as few textures as will hold them.
 class PictureAtlas {
  public:
   struct Placement {
@@ -19,16 +20,17 @@ class PictureAtlas {
   Placement Place(const std::vector<Mesh::Picture>& pictures);
 
  private:
-  std::optional<Rect> TryPlace(const Mesh::Picture& picture);
-  void StartPage();
+  struct Cell {
+    glm::ivec2 corner;
+    bool isPainted = false;
+  };
 
-  GLuint page = 0;
-  std::map<std::pair<uint32_t, int>, Rect> placed;  // By sprite and width.
-  glm::ivec2 cursor;
-  int rowHeight = 0;
+  // None unless the newest page has room for them all.
+  std::optional<Placement> TryPlace(const std::vector<Mesh::Picture>& pictures);
+  Cell* TryReserve(const Mesh::Picture& picture);
+
+  std::vector<std::unique_ptr<AtlasPage>> pages;
+  std::map<std::pair<uint32_t, int>, Cell> cells;  // Of the newest page, by sprite and width.
 };
-
-// For a texture that has smaller levels and is bound.
-void FilterByDistance();
 
 }  // namespace engine::draw

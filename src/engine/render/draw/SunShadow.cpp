@@ -36,8 +36,8 @@ void main() {
 }  // namespace
 
 SunShadow::SunShadow() : program(std::string(Batches::shaderInputs).append(vertexShader), fragmentShader) {
-  sketch.Resize(glm::ivec2(2 * mapSize));
-  map.Resize(glm::ivec2(mapSize));
+  sketch.Resize(glm::ivec2(2 * mapSize), GL_RG);
+  map.Resize(glm::ivec2(mapSize), GL_RG);
 }
 
 void SunShadow::Aim(Vec3 eye) {

@@ -8,14 +8,15 @@
 namespace engine::draw {
 namespace {
 
-constexpr float smallestSeen = 0.007f;    // Of the screen's height.
-constexpr float smallestOccluder = 0.9f;  // Metres across.
+constexpr float smallestSeen = 0.007f;      // Of the screen's height.
+constexpr float smallestOccluder = 0.9f;    // Metres across.
+constexpr float largestLitByVertex = 3.5f;  // Likewise. Lamplight changes little from corner to corner of a rack.
+
+float SizeOf(const Batch& batch) { return glm::length(batch.mesh->mesh->GetBounds().Size()); }
 
 // A small mesh draws its labels with its body, which saves a call. A large one would pay for the picture on every
 // pixel.
-bool DrawsLabelsWithBody(const Batch& batch) {
-  return batch.mesh->pictures && glm::length(batch.mesh->mesh->GetBounds().Size()) < 0.7f;
-}
+bool DrawsLabelsWithBody(const Batch& batch) { return batch.mesh->pictures && SizeOf(batch) < 0.7f; }
 
 // A mesh with labels has no coordinates left for a material's texture.
 GLuint BodyTexture(const Batch& batch) { return batch.mesh->pictures ? 0 : batch.texture; }
@@ -85,13 +86,15 @@ void SurfacePass::DrawTranslucent() {
 
 void SurfacePass::Draw(const Batch& batch, int from, int to, GLuint texture, int features) {
   if (from == to) return;
-  features |= (texture ? pictured : 0) | (hasLamps ? lamplit : 0) | (batch.sighting.indoors ? 0 : outdoors);
+  features |= (texture ? pictured : 0) | (batch.sighting.indoors ? 0 : outdoors);
+  if (hasLamps) features |= SizeOf(batch) < largestLitByVertex ? lampsByVertex : lampsByPixel;
   std::optional<gl::Program>& program = programs[features];
   if (!program) {
     program.emplace(std::string(Batches::shaderInputs).append(surfaceVertexShader), surfaceFragmentShader,
-                    fmt::format("#define PICTURED {}\n#define GLASSY {}\n#define LAMPLIT {}\n#define OUTDOORS {}\n{}",
-                                features & pictured, features & glassy, features & lamplit, features & outdoors,
-                                SceneBlock::Declaration()));
+                    fmt::format("#define PICTURED {}\n#define GLASSY {}\n#define OUTDOORS {}\n"
+                                "#define LAMPS_BY_PIXEL {}\n#define LAMPS_BY_VERTEX {}\n{}{}",
+                                features & pictured, features & glassy, features & outdoors, features & lampsByPixel,
+                                features & lampsByVertex, SceneBlock::Declaration(), lamplightShader));
     program->Use();
     program->Set("sunShadow", SunShadow::textureUnit);
   }

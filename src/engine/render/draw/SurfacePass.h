@@ -18,7 +18,7 @@ class SurfacePass {
  private:
   // What a program does beyond lighting a plain surface. Software drawing pays for every line of a shader, taken or
   // not, so each combination is a program of its own.
-  enum Feature { pictured = 1, glassy = 2, lamplit = 4, outdoors = 8, combinations = 16 };
+  enum Feature { pictured = 1, glassy = 2, outdoors = 4, lampsByPixel = 8, lampsByVertex = 16, combinations = 32 };
 
   void Draw(const Batch& batch, int from, int to, GLuint texture, int features = 0);
 

@@ -6,11 +6,28 @@
 // space: the palette then shows as it was chosen, and it is the cheapest way.
 namespace engine::draw {
 
+// For both stages.
+inline constexpr std::string_view lamplightShader = R"(
+vec3 Lamplight(vec3 place, vec3 normal) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < LAMPS; ++i) {
+    vec3 towards = lampPlaces[i].xyz - place;
+    float squared = dot(towards, towards);
+    float fall = max(1.0 - squared * lampPlaces[i].w, 0.0);
+    sum += lampColors[i].rgb * (fall * fall * (0.55 + 0.45 * dot(normal, towards) * inversesqrt(squared + 0.01)));
+  }
+  return sum;
+}
+)";
+
 inline constexpr std::string_view surfaceVertexShader = R"(
 out vec4 paint;
 out vec4 normalAndGloss;
 out vec4 placeAndGlow;
 out vec2 pictureAt;
+#if LAMPS_BY_VERTEX
+out vec3 lamps;
+#endif
 
 void main() {
   vec3 place = WorldPosition();
@@ -27,6 +44,9 @@ void main() {
   normalAndGloss = vec4(turned, finish.z);
   placeAndGlow = vec4(place, max(max(finish.x, lit), coverAndGlow.y));
   pictureAt = uv;
+#if LAMPS_BY_VERTEX
+  lamps = Lamplight(place, turned);
+#endif
   gl_Position = viewProjection * vec4(place, 1.0);
 }
 )";
@@ -36,6 +56,9 @@ in vec4 paint;
 in vec4 normalAndGloss;
 in vec4 placeAndGlow;
 in vec2 pictureAt;
+#if LAMPS_BY_VERTEX
+in vec3 lamps;
+#endif
 uniform sampler2D picture;
 uniform sampler2D sunShadow;
 out vec4 pixel;
@@ -55,17 +78,6 @@ float Nook(vec3 place, vec3 normal, float indoors) {
   near.y = max(near.y, Unit(1.0 - abs(place.y) * 1.6));
   // Little of it falls on a floor, since the wall beside it may be glass or a doorway.
   return (0.15 - 0.11 * Unit(normal.y)) * dot(near * near, 1.0 - abs(normal));
-}
-
-vec3 Lamplight(vec3 place, vec3 normal) {
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < LAMPS; ++i) {
-    vec3 towards = lampPlaces[i].xyz - place;
-    float squared = dot(towards, towards);
-    float fall = max(1.0 - squared * lampPlaces[i].w, 0.0);
-    sum += lampColors[i].rgb * (fall * fall * (0.55 + 0.45 * dot(normal, towards) * inversesqrt(squared + 0.01)));
-  }
-  return sum;
 }
 
 void main() {
@@ -96,9 +108,11 @@ void main() {
   const float indoors = 1.0;
 #endif
   light *= 0.93 + 0.15 * squareOn - Nook(place, normal, indoors);
-#if LAMPLIT
-  // Lamps fill up towards full light, so that several together never burn a surface out.
+#if LAMPS_BY_PIXEL
   vec3 lamps = Lamplight(place, normal);
+#endif
+#if LAMPS_BY_PIXEL || LAMPS_BY_VERTEX
+  // Lamps fill up towards full light, so that several together never burn a surface out.
   light += max(mix(vec3(1.4, 1.2, 0.85), vec3(1.14, 1.08, 0.97), indoors) - light, 0.0) * lamps / (lamps + 0.45);
 #endif
 
