@@ -13,7 +13,6 @@
 #include "playtest/player/ShopDay.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
-#include "shopfloor/clock/TimeManager.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ float MoneyAndUnits() {
 void KeepShop() {
   AnswerPopupsAsTheyCome();
   for (;;) {
-    if (!TimeManager::Instance()->IsNight()) OpenShop();
+    OpenShop();
     WaitUntil(
         "closing time", [] { return !AnswerPopup() && IsDayOver(); }, 600);
     StartNextDay();

@@ -34,7 +34,6 @@ void UI_Hud::Describe(Fields& fields) {
   fields("t_Time", t_Time);
   fields("s_Exp", s_Exp);
   fields("t_TipsInfoRoot", t_TipsInfoRoot);
-  fields("shopButton", shopButton);
   fields("rt_Hand_nextDay", rt_Hand_nextDay);
   fields("OnButtonShop", this, &UI_Hud::OnButtonShop);
   fields("OnBtnOpenTheUI", this, &UI_Hud::OnBtnOpenTheUI);
@@ -93,9 +92,6 @@ void UI_Hud::OnUpdate() {
   RefreshTips();
   const TimeManager& clock = *TimeManager::Instance();
   if (clock.IsDaylight()) SetTheDayInfoTipsMenuShowHide(DayBanner::Hidden);
-  // The controls have a button of their own. Any earlier, the computer would lead the player past the tutorial.
-  shopButton->SetActive(UIManager::Instance()->SomeUIOnShow(E_UiId::Counter) &&
-                        TutorialManager::Instance()->IsBeyondSomeState(E_TutorialState::结账两次));
 }
 
 void UI_Hud::RefreshData() {

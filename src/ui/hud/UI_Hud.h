@@ -64,7 +64,7 @@ class UI_Hud : public BaseUI {
 
   engine::Handle<engine::Text> levelLocalString, dayCountLocalString, t_Sanity, t_Money, t_Time;
   engine::Handle<engine::Slider> s_Exp;
-  engine::Handle<engine::SceneObject> t_TipsInfoRoot, t_ContentRoot, shopButton, rt_Hand_nextDay;
+  engine::Handle<engine::SceneObject> t_TipsInfoRoot, t_ContentRoot, rt_Hand_nextDay;
   engine::Handle<engine::RectTransform> t_DaysTipsRoot;
   engine::Handle<GoodsDeliveryInfo> goodsDeliveryInfo;
   engine::Handle<GetSanAniEffect> getSanAniEffect;

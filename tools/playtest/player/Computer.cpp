@@ -29,7 +29,7 @@ Handle<SceneObject> ComputerButton() {
     const auto button = IsShown(id) ? UIManager::Instance()->TryGetUIScript(id)->GetElementRTByID("btn.shop") : nullptr;
     if (button && button->Object().IsActiveInHierarchy()) return button->Object();
   }
-  return FindShown("商店.btn");
+  return nullptr;
 }
 
 void WaitForRows() {

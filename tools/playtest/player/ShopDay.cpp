@@ -13,7 +13,7 @@
 namespace playtest {
 
 void OpenShop() {
-  if (ShopManager::isOpen) return;
+  if (ShopManager::isOpen || TimeManager::Instance()->IsNight()) return;
   Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
   WaitUntil("the shop to open", [] { return ShopManager::isOpen; });
 }

@@ -53,6 +53,16 @@ bool SetOneRackUp() {
   return false;
 }
 
+// A cashier may take the counter over in the middle of a sale.
+void ServeUnlessRelieved() {
+  try {
+    EnterCounter();
+    if (IsCustomerWaiting()) ServeCustomer();
+  } catch (const Failure&) {
+    if (!SettlementManager::instance->HasCashier()) throw;
+  }
+}
+
 }  // namespace
 
 bool RushDelivery() {
@@ -88,8 +98,7 @@ void WorkUntilClosing() {
       [&] {
         if (AnswerPopup()) return false;
         if (checkout.QueueLength() > 0 && !checkout.HasCashier()) {
-          EnterCounter();
-          if (IsCustomerWaiting()) ServeCustomer();
+          ServeUnlessRelieved();
         } else if (!HasPorter()) {
           PutOneBoxAway();
         }

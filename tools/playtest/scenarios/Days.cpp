@@ -1,9 +1,10 @@
-#include "engine/store/Store.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/player/UnlockData.h"
 #include "playtest/player/Buying.h"
+#include "playtest/player/Computer.h"
+#include "playtest/player/Learning.h"
 #include "playtest/player/Popups.h"
-#include "playtest/player/Saves.h"
+#include "playtest/player/Serving.h"
 #include "playtest/player/ShopDay.h"
 #include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Stocking.h"
@@ -21,13 +22,14 @@ int PermitsOwned() {
          UnlockData::LevelOnThisTime(moneytable);
 }
 
-// Plays whole days and prints a line about each, from which the game's pace can be read.
+// Plays what is left of the tutorial and then whole days, and prints a line about each, from which the game's pace can
+// be read.
 void Days(const Options& options, JsonObject& report) {
-  StartGame(options.run, [] {
-    if (!store::Has("TUTORIAL_STEP")) PrepareFreePlay();
-  });
+  StartGame(options.run);
   habits.watchesVideos = !options.noVideos;
-  AnswerPopupsAsTheyCome();
+  FollowTutorialUntil(E_TutorialState::引导完成);
+  CloseComputer();
+  LeaveCounter();
   WaitForBoxes();
 
   int demand = 24;

@@ -8,10 +8,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "playtest/player/Computer.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/LateShop.h"
+#include "playtest/player/Learning.h"
 #include "playtest/player/Popups.h"
-#include "playtest/player/Saves.h"
+#include "playtest/player/Serving.h"
 #include "playtest/player/ShopDay.h"
 #include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Touch.h"
@@ -20,7 +22,6 @@
 #include "shopfloor/boxes/BoxManager.h"
 #include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/building/ShopManager.h"
-#include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/items/BaseItem.h"
 #include "ui/framework/UIManager.h"
 
@@ -100,9 +101,10 @@ class Monkey {
 
 void PlayOneDay(const RunSettings& settings) {
   StartGame(settings);
-  AnswerPopupsAsTheyCome();
-  WaitForControls();
-  if (!TimeManager::Instance()->IsNight()) OpenShop();
+  FollowTutorialUntil(E_TutorialState::引导完成);
+  CloseComputer();
+  LeaveCounter();
+  OpenShop();
   WorkUntilClosing();
   StartNextDay();
   QuitGame();
@@ -112,7 +114,7 @@ void PlayOneDay(const RunSettings& settings) {
 void PlayAtRandom(const Options& options, JsonObject& report) {
   Monkey planner(options.run.seed);
   const auto prepareSave = [&] {
-    if (!store::Has("TUTORIAL_STEP")) options.run.seed % 2 == 0 ? PrepareLateShop() : PrepareFreePlay();
+    if (options.run.seed % 2 == 0 && !store::Has("TUTORIAL_STEP")) PrepareLateShop();
   };
   RunSettings settings = options.run;
   int runs = 0;
