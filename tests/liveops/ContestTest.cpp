@@ -10,11 +10,11 @@
 #include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Saves.h"
+#include "playtest/player/Tasks.h"
 #include "playtest/player/Touch.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
 #include "support/RecordingChannel.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class Contest : public testing::Test {
   }
   static void Reopen() {
     Tap("back.btn", ShownScreen(E_UiId::ProfitActivity));
-    UIManager::Instance()->ShowUI(E_UiId::ProfitActivity);
+    OpenActivity(E_ActivityId::Profit);
   }
 
   test::RecordingChannel& channel = test::RecordingChannel::Install();
@@ -172,8 +172,12 @@ TEST_F(Contest, OneThatRanOutBetweenRunsIsPaidAtTheNextStart) {
 TEST_F(Contest, ItEndsWhenItsTimeIsUp) {
   Start(Running(850, 5400 - 20));
   EXPECT_TRUE(contest->OnActivityState());
-  Wait(11);
-  EXPECT_FALSE(contest->OnActivityState());
+  const std::string countdown = Words("Activities/Profit");
+  Wait(2.1f);
+  EXPECT_LT(Words("Activities/Profit"), countdown);
+  EXPECT_LE(countdown, "00:11");
+  Wait(9);
+  EXPECT_FALSE(FindShown("Activities/Profit"));
   EXPECT_EQ(DataManager::GetCurrentMoney(), 30 + 150);
   EXPECT_EQ(Saved().SleepTime, 7200);
 }

@@ -6,9 +6,9 @@
 #include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Saves.h"
+#include "playtest/player/Tasks.h"
 #include "playtest/player/Touch.h"
 #include "support/Fixtures.h"
-#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -24,10 +24,7 @@ class TaskScreen : public testing::Test {
     Open();
   }
 
-  static void Open() {
-    UIManager::Instance()->ShowUI(E_UiId::AchiMission);
-    Step();
-  }
+  static void Open() { OpenActivity(E_ActivityId::Task); }
   static Handle<SceneObject> Part(std::string_view path) { return FindShown(path, ShownScreen(E_UiId::AchiMission)); }
   static std::string Bar() {
     Wait(1.1f);
@@ -75,7 +72,9 @@ TEST_F(TaskScreen, AClaimThatTheResetOvertookShowsNoReward) {
 TEST_F(TaskScreen, AnAchievementLightsItsTabAndPaysOnceForEachGoal) {
   const TaskData& sales = *TaskDataMgr::GetTaskById(102);
   const int goal = sales.requiredCount;
+  EXPECT_FALSE(FindShown("Activities/Task/Dot"));
   TaskDataMgr::UpdateTaskProgress(sales.taskId, goal);
+  EXPECT_TRUE(FindShown("Activities/Task/Dot"));
   EXPECT_TRUE(Part("achievements/Tips"));
   Tap(Part("achievements"));
   EXPECT_FALSE(Part("achievements/Tips"));

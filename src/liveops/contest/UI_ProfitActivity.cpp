@@ -6,7 +6,6 @@
 #include "foundation/GameTool.h"
 #include "foundation/events/EventDispatcher.h"
 #include "liveops/activities/ActivityMgr.h"
-#include "liveops/contest/Avatars.h"
 #include "liveops/contest/ProfitActivityController.h"
 #include "ui/framework/UIManager.h"
 
@@ -98,7 +97,7 @@ void UI_ProfitActivity::UpdateItemInfo(SceneObject& item, int infoIndex) {
   SetText(item, "profit_count_txt", Format("${0:F2}", contestant.CurrentProfit));
   SetSprite(item, "itemBg", contestant.IsPlayer ? img_PlayerBg : img_FakeBg);
   SetText(item, "player_name_txt", contestant.Name);
-  SetSprite(item, "player_logo_img", Avatars::Load(contestant.AvatarFileName));
+  SetSprite(item, "player_logo_img", GetAvatarSpritesByName(contestant.AvatarFileName));
 
   int cash = 0, energy = 0;
   ProfitActivityController::GetReward(infoIndex + 1, cash, energy);

@@ -4,12 +4,9 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/motion/Tween.h"
+#include "liveops/contest/Avatars.h"
 #include "liveops/contest/ProfitActivityData.h"
 #include "ui/framework/BaseScrollViewUI.h"
-
-namespace engine {
-class Sprite;
-}
 
 // The contest's ranking: every contestant with the prize of that place, scrolled to the player.
 class UI_ProfitActivity : public BaseScrollViewUI {
@@ -22,6 +19,9 @@ class UI_ProfitActivity : public BaseScrollViewUI {
 
   // Fetches the ranking and refreshes every row that there is.
   void OnActivityInfoUpdata();
+  static engine::Asset<engine::Sprite> GetAvatarSpritesByName(const std::string& fileName) {
+    return Avatars::Load(fileName);
+  }
 
  private:
   void ItemInfoInit(engine::SceneObject& item, int infoIndex) override;

@@ -8,6 +8,7 @@
 #include "playtest/player/ShopDay.h"
 #include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Stocking.h"
+#include "playtest/player/Tasks.h"
 #include "playtest/scenarios/Scenario.h"
 #include "shopfloor/clock/TimeManager.h"
 
@@ -34,6 +35,7 @@ void Days(const Options& options, JsonObject& report) {
 
   int demand = 24;
   for (int day = 0; day < options.days; ++day) {
+    ClaimTasks();
     Invest(demand);
     TakeDeliveries();
     OrderStock(demand);
