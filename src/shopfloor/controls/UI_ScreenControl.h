@@ -60,4 +60,5 @@ class UI_ScreenControl final : public BaseUI {
   engine::Handle<BaseItem> onLookItem;
   bool hadBox = false;  // In the last frame.
   bool pressBeganWithBox = false;
+  bool pressBeganOnLayer = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/tools/SdkServices.h"
+#include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/controls/ItemInfoPanel.h"
 #include "shopfloor/controls/MQButton.h"
 #include "shopfloor/controls/UI_ScreenControl.h"
@@ -21,14 +22,20 @@ constexpr int vibration = 25;
 
 bool CarriesBox() { return p_Control->CurrentState() == E_PlayerState::手拿容器; }
 
+bool AimsBoxAtLayer() { return CarriesBox() && p_Control->CarriedBox()->TargetStorage(); }
+
 }  // namespace
 
 // One press never both takes a box and lets it go. Otherwise a long press would throw what it has just picked up, and
 // the release of a throw would catch the box again as it flies through the gaze.
 void UI_ScreenControl::BindFunctionButton() {
-  b_Function->OnDown.Add(this, [this] { pressBeganWithBox = CarriesBox(); });
+  b_Function->OnDown.Add(this, [this] {
+    pressBeganWithBox = CarriesBox();
+    pressBeganOnLayer = AimsBoxAtLayer();
+  });
   b_Function->OnPressing.Add(this, [this] {
-    if (pressBeganWithBox) p_Control->HandleItemRepeating();
+    // A hold that stocks a layer only pauses when the gaze slips off it, or people walk through it.
+    if (pressBeganWithBox && (!pressBeganOnLayer || AimsBoxAtLayer())) p_Control->HandleItemRepeating();
   });
   b_Function->OnClick.Add(this, &UI_ScreenControl::OnClickHandleItemFunctionBtn);
   b_Function->OnLongPressProgress.Add(this, &UI_ScreenControl::OnLongPress);

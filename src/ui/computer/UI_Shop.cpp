@@ -7,8 +7,10 @@
 #include "engine/text/Parse.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/GameTool.h"
+#include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "shopfloor/clock/TimeManager.h"
+#include "shopfloor/player/PBehaviour.h"
 #include "ui/computer/GoodsCart.h"
 #include "ui/computer/MenuGoods.h"
 #include "ui/computer/MenuLicense.h"
@@ -81,7 +83,11 @@ void UI_Shop::HideUI() {
   }
 }
 
-void UI_Shop::CloseThisPage() { UIManager::Instance()->ReturnBeforeUI(E_UiId::Shop); }
+void UI_Shop::CloseThisPage() {
+  UIManager::Instance()->ReturnBeforeUI(E_UiId::Shop);
+  // The back stack may have been cleared meanwhile, and the walking controls have no way out of the counter.
+  if (GameDefine::p_Control->CurrentState() == E_PlayerState::收银) UIManager::Instance()->ShowUI(E_UiId::Counter);
+}
 
 void UI_Shop::SwitchPage(int index) {
   if (index >= 0 && index < std::ssize(tog_pageSwitch)) tog_pageSwitch[index]->SetOn(true);

@@ -16,6 +16,7 @@
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
 #include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/building/ShopManager.h"
+#include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/racks/RackManager.h"
@@ -107,7 +108,10 @@ bool ShouldOrder() {
 void TendShop() {
   CloseComputer();
   AnswerPopups();
-  if (Player().CarriedBox()) {
+  if (!HasControls() && !IsAtCounter()) return;
+  if (Player().HeldFixture()) {
+    Tap(Control::CancelPlace);
+  } else if (Player().CarriedBox()) {
     PutAwayCarriedBox();
   } else if (IsAtCounter() && IsCustomerWaiting()) {
     ServeCustomer();
@@ -123,9 +127,18 @@ void TendShop() {
     LeaveCounter();
     OpenShop();
   } else {
-    EnterCounter();
+    if (!SettlementManager::instance->HasCashier()) EnterCounter();
     Wait(0.2f);
   }
+}
+
+// The first customers are waited for at the counter, unless the tutorial leaves the way out open.
+bool IsLeftAlone() {
+  const auto isLed = [] {
+    const bool awaitsCustomers = TutorialStep() == 引导使用收银台 || TutorialStep() == 结账两次;
+    return !awaitsCustomers || Fingertip() || !(HasControls() || FindShown("退出收银.btn"));
+  };
+  return !WaitFor(isLed, 3);
 }
 
 void TakeTurn() {
@@ -144,7 +157,7 @@ void TakeTurn() {
     PressWhereTheHandPoints();
   } else if (panel && canAfford && (step == 购买新货架 || step == 商店拓展)) {
     BuyWhatThePanelNames();
-  } else if (step == 结束一天 || step == 结账五次 || !canAfford) {
+  } else if (step == 结束一天 || step == 结账五次 || !canAfford || IsLeftAlone()) {
     TendShop();
   } else if (step >= 许可证 && !WaitFor([] { return Fingertip().has_value(); }, 2) && TutorialStep() == step) {
     // The hand waits for the computer to be closed, or on a page that was left.
