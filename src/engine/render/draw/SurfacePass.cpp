@@ -14,9 +14,11 @@ constexpr float largestLitByVertex = 3.5f;  // Likewise. Lamplight changes littl
 
 float SizeOf(const Batch& batch) { return glm::length(batch.mesh->mesh->GetBounds().Size()); }
 
-// A small mesh draws its labels with its body, which saves a call. A large one would pay for the picture on every
-// pixel.
-bool DrawsLabelsWithBody(const Batch& batch) { return batch.mesh->pictures && SizeOf(batch) < 0.7f; }
+// A mesh that is small or far away draws its labels with its body, which saves a call. Any other would pay for the
+// picture on too many pixels.
+bool DrawsLabelsWithBody(const Batch& batch) {
+  return batch.mesh->pictures && (SizeOf(batch) < 0.7f || batch.sighting.apparentSize < 0.3f);
+}
 
 // A mesh with labels has no coordinates left for a material's texture.
 GLuint BodyTexture(const Batch& batch) { return batch.mesh->pictures ? 0 : batch.texture; }
