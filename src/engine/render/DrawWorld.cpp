@@ -41,6 +41,7 @@ struct WorldPasses {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     smoothing.Apply(view.screen);
+    gl::StartFilling();
     glBindVertexArray(0);
   }
 

@@ -30,15 +30,7 @@ void Attach(GLuint program, GLenum stage, std::string_view prelude, std::string_
   glDeleteShader(shader);
 }
 
-// Software GL places triangles on this thread and fills them in on the others, but only once it is flushed. Flushing
-// now and then lets the two go on side by side. A phone's card would store and reload the whole picture each time.
-void KeepRasteriserBusy(int trianglesDrawn) {
-  static int waiting = 0;
-  waiting += trianglesDrawn;
-  if (waiting < trianglesPerFlush) return;
-  waiting = 0;
-  if (IsSoftware()) glFlush();
-}
+int trianglesSinceFlush = 0;
 
 }  // namespace
 
@@ -119,13 +111,19 @@ void DrawTriangles(int firstIndex, int indexCount, int copies) {
                           reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)), copies);
   const int triangles = indexCount / 3 * copies;
   FrameStatistics::Latest().CountCall(triangles);
-  KeepRasteriserBusy(triangles);
+  trianglesSinceFlush += triangles;
+  if (trianglesSinceFlush >= trianglesPerFlush) StartFilling();
 }
 
 void DrawQuads(int copies) {
   if (copies == 0) return;
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, copies);
   FrameStatistics::Latest().CountCall(2 * copies);
+}
+
+void StartFilling() {
+  trianglesSinceFlush = 0;
+  if (IsSoftware()) glFlush();
 }
 
 bool IsSoftware() {

@@ -73,6 +73,11 @@ inline void WriteColor(bool on) { glColorMask(on, on, on, on); }
 void DrawTriangles(int firstIndex, int indexCount, int copies = 1);
 void DrawQuads(int copies = 1);
 
+// Software GL places triangles on this thread and fills them in on the others, but only once it is told to. This lets
+// the two go on side by side, and DrawTriangles calls it now and then. It does nothing on a graphics card: a phone's
+// would store and reload the whole picture each time.
+void StartFilling();
+
 // True when the processor does the drawing, where every pixel and triangle is dear.
 bool IsSoftware();
 

@@ -97,7 +97,8 @@ std::vector<const WorldCanvas*> SeenBy(const Camera& camera) {
 void DrawWorldCanvases() {
   // The last part of its range, over which a canvas fades instead of vanishing.
   constexpr float fadingShare = 0.15f;
-  static Atlas atlas(1024, 4);
+  // One page holds all of the shop: price tags that alternate between two would each cost a call.
+  static Atlas atlas(2048, 4);
   const Handle<Camera> camera = Camera::Main();
   if (!camera) return;
 
