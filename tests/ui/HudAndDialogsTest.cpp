@@ -107,6 +107,9 @@ TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {
 TEST(Settings, TheLanguageChangesAtOnceAndIsRememberedWithTheFrameRate) {
   InEarlierRun({}, [] {
     Tap("设置.btn");
+    const Vec3 spot = Player().Object().Position();
+    PressKey(input::Key::W, 0.5f);
+    Expect(glm::distance(spot, Player().Object().Position()) < 0.2f, "the keys to be dead under a dialog");
     Tap("Right.btn");
     Expect(TextOf("Title", ShownScreen(E_UiId::Setting)) == "设置", "the open screen to change");
     Tap("60.tog");

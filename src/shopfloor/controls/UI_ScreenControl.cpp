@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/locale/LocalizationManager.h"
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/managers/GameManager.h"
 #include "shopfloor/building/ShopManager.h"
@@ -80,6 +81,11 @@ void UI_ScreenControl::AddMessageListener() {
     if (onLookItem == item) t_Info->ShowItemInfo(item);
   });
   EventDispatcher::AddListener(E_MessageType::OnSwitchUIElementEnable, this, &UI_ScreenControl::SwitchElement);
+  // By the time that this text changes its language, the items' names have changed theirs.
+  LocalizationManager::Instance()->AddGameStringListener("ui.txt.数量", {this, [this](const std::string&) {
+                                                                           if (onLookItem)
+                                                                             t_Info->ShowItemInfo(*onLookItem);
+                                                                         }});
 }
 
 void UI_ScreenControl::ShowUI() {

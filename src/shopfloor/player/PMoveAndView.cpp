@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/input/HitTest.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/controls/UIViewInput.h"
@@ -63,10 +64,12 @@ void PMoveAndView::TurnHead() {
 }
 
 Vec2 PMoveAndView::Steering() const {
-  // The keys stand in for the joystick, so they too are dead while another screen has taken its place.
   if (!leftController->IsActiveAndEnabled()) return {};
   const Vec2 keys = OnKeyControl();
-  return keys != Vec2() ? keys : leftController->Direction();
+  if (keys == Vec2()) return leftController->Direction();
+  // The keys stand in for the joystick, so they too are dead while a dialog covers it.
+  const auto underThumb = pointers::HitAt(leftController->PointOf({}));
+  return underThumb && underThumb->IsWithin(leftController->Object()) ? keys : Vec2();
 }
 
 void PMoveAndView::Walk() {

@@ -81,7 +81,9 @@ void OpenCarton() {
 void Unload(Handle<RackLayout> layer) {
   const Handle<MyBox> box = Player().CarriedBox();
   const auto done = [=] {
-    return box->hasCount == 0 || layer->GoodsCount() >= layer->MaxContainers() || !layer->IsSameGoods(box->GoodsId());
+    // Someone who walks through the gaze turns the held button into a throw.
+    return Player().CarriedBox() != box || box->hasCount == 0 || layer->GoodsCount() >= layer->MaxContainers() ||
+           !layer->IsSameGoods(box->GoodsId());
   };
   const auto act = [&] {
     GoTo(layer);
@@ -112,6 +114,7 @@ void PutAwayCarriedBox() {
   for (Handle<RackLayout> layer; box->hasCount > 0 && (layer = LayerFor(box->GoodsId()));) {
     OpenCarton();
     Unload(layer);
+    if (Player().CarriedBox() != box) return;
   }
   if (box->hasCount == 0) return BinBox();
   WalkTo(SceneObject::FindByName("Box_Spawn_Point")->Child(1).Position());

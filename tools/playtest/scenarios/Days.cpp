@@ -27,11 +27,11 @@ int PermitsOwned() {
 // be read.
 void Days(const Options& options, JsonObject& report) {
   StartGame(options.run);
-  habits.watchesVideos = !options.noVideos;
   FollowTutorialUntil(E_TutorialState::引导完成);
   CloseComputer();
   LeaveCounter();
   WaitForBoxes();
+  habits.watchesVideos = !options.noVideos;
 
   int demand = 24;
   for (int day = 0; day < options.days; ++day) {
