@@ -1,9 +1,13 @@
+#include "engine/motion/Animation.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/player/DataManager.h"
+#include "npc/NpcManager.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/racks/GoodsLabel.h"
 #include "ui/dialogs/UI_SetValue.h"
 #include "ui/framework/UIManager.h"
@@ -17,6 +21,9 @@ using namespace test;
 std::string TextOf(std::string_view path, Handle<SceneObject> root = nullptr) {
   return FindShown(path, root)->GetComponentInChildren<Text>()->GetText();
 }
+
+// For a button that a finger could not reach in time.
+void ClickAtOnce(PressHandler& button) { button.OnPointerClick({}); }
 
 TEST(Price, EachStepAboveTheFreeRangeCostsOneEnergy) {
   const std::tuple<float, float, int> cases[] = {{12, 22.49f, 0},   {12, 22.5f, 1}, {12, 34.5f, 6},
@@ -84,6 +91,54 @@ TEST(Hud, TheDeliveryPanelFoldsOpensAtOneTapAndRushes) {
   EXPECT_FALSE(FindShown("物流信息"));
 }
 
+TEST(Hud, TheDeliveryPanelComesBackFoldedOnlyWhenThePlayerFoldedIt) {
+  EnterShop();
+  AnswerPopupsAsTheyCome();
+  const auto nextOrderShowsItsButtons = [] {
+    GoodsDeliveryManager::Instance()->SubmitNewGoodsArrive();
+    Wait(4);
+    AnswerPopups();
+    GoodsDeliveryManager::Instance()->AddGoodsToQueue(apples);
+    Wait(2);
+    return bool(FindShown("SanSpeedUp.Btn"));
+  };
+  ASSERT_TRUE(nextOrderShowsItsButtons());
+  Wait(10);
+  EXPECT_TRUE(nextOrderShowsItsButtons());
+  Tap("更多.tog");
+  EXPECT_FALSE(nextOrderShowsItsButtons());
+  Tap("更多.tog");
+  EXPECT_TRUE(FindShown("SanSpeedUp.Btn"));
+}
+
+TEST(Hud, ARushCostsNothingWhileTheShopCannotTakeThePackage) {
+  EnterShop();
+  RackManager::Instance()->Destroy();
+  GoodsDeliveryManager::Instance()->AddGoodsToQueue(produceStand);
+  Tap("SanSpeedUp.Btn");
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 50);
+  EXPECT_EQ(GoodsDeliveryManager::Instance()->Count(), 1);
+}
+
+TEST(Hud, TheNextDayWaitsForTheCustomersAndItsLabelFollowsWhoeverBeginsIt) {
+  EnterShop([] {
+    PrepareStartingRacks({{apples, 12}}, {});
+    store::SetFloat("GameTime", 525);
+    store::SetString("GameTimeState", "False,True");
+  });
+  Wait(1);
+  const auto& tips = WatchTips();
+  NpcManager::instance->ForceFastCreateInShopNpc(1, true);
+  ClickAtOnce(*FindShown("下一天.btn")->GetComponent<Button>());
+  EXPECT_THAT(tips, testing::Contains("tips.不可关店"));
+  EXPECT_EQ(TimeManager::Instance()->GameDay(), 0);
+
+  TimeManager::Instance()->NextDay();  // As the tutorial does.
+  Wait(2);
+  Tap("Start_new_day.btn");
+  EXPECT_EQ(TextOf("日期.text"), "Day 1");
+}
+
 TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {
   EnterShop();
   for (const char* tip : {"one", "two", "two"}) EventDispatcher::TriggerEvent(E_MessageType::ShowTipsString, tip);
@@ -142,6 +197,29 @@ TEST(Rating, FiveStarsPayAndAnswerForGood) {
   Tap("ok.btn");
   EXPECT_EQ(DataManager::GetCurrentEnergy(), 60);
   EXPECT_EQ(store::GetString("HAS_FINISH_FEEDBACK"), "True");
+}
+
+TEST(Rating, StarsChosenEarlyCountAndAMissingAnimationDoesNotHoldItUp) {
+  EnterShop();
+  UIManager::Instance()->ShowUI(E_UiId::FeedbackUs);
+  ShownScreen(E_UiId::FeedbackUs)->GetComponent<Animation>()->Destroy();
+  ClickAtOnce(*FindShown("Star2")->GetComponent<Button>());
+  Wait(1);
+  Tap("ok.btn");
+  EXPECT_FALSE(ShownScreen(E_UiId::FeedbackUs));
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 50) << "three stars pay nothing";
+}
+
+TEST(SurpriseReward, IsFiveMoneySevenTimesInTenAndOtherwiseOneEnergy) {
+  constexpr int gifts = 300;
+  EnterShop();
+  for (int gift = 0; gift < gifts; ++gift) {
+    UIManager::Instance()->ShowUI(E_UiId::SurpriseReward);
+    ClickAtOnce(*ShownScreen(E_UiId::SurpriseReward)->GetComponentInChildren<Button>());
+  }
+  const int energy = DataManager::GetCurrentEnergy() - 50;
+  EXPECT_NEAR(energy, gifts * 0.3, 25);
+  EXPECT_EQ(DataManager::GetCurrentMoney(), 30 + 5 * (gifts - energy));
 }
 
 TEST(Notice, TheLatestQuestionHoldsEvenWhenItWasHidden) {

@@ -19,6 +19,11 @@ constexpr float adBoxDelay = 0.2f;
 
 int Capacity(int goodsId) { return ItemData::ReadInt(goodsId, E_ItemKeyWord::oneitemcount); }
 
+// For the log. An empty box has none.
+std::string GoodsTemplate(int goodsId) {
+  return goodsId < 0 ? "" : ResPath::ItemPrefabs + ItemData::ReadInfo(goodsId, E_ItemKeyWord::prefabsname);
+}
+
 int SavedAdBoxGoods() { return GameTool::GetInt(ADBox::AD_BOX_SAVE_ID_KEY_NAME, ADBox::noGoods); }
 
 }  // namespace
@@ -59,8 +64,7 @@ bool BoxManager::BoxGenerateByID(int caseID, bool isADBox, float generateSleepTi
   if (!hasInit) return false;
   const E_BoxType kind = ItemData::ReadType(caseID) == E_GoodsType::果蔬 ? E_BoxType::木架箱 : E_BoxType::纸箱;
   const CaseData record{CaseData::BoxTypeOf(kind), caseID, Capacity(caseID)};
-  ScriptLog(fmt::format("创建{}{}: 一箱有{}个", ResPath::ItemPrefabs,
-                        ItemData::ReadInfo(caseID, E_ItemKeyWord::prefabsname), record.count));
+  ScriptLog(fmt::format("创建{}: 一箱有{}个", GoodsTemplate(caseID), record.count));
   if (isADBox) {
     GameTool::SetInt(ADBox::AD_BOX_SAVE_ID_KEY_NAME, caseID);
     StartRoutine(CreateADBox(record, generateSleepTime));
@@ -95,7 +99,7 @@ MyBox& BoxManager::Place(const CaseData& record, bool isADBox) {
   object.SetPosition(GetSpawnPoint(isADBox));
   MyBox& box = *object.GetComponent<MyBox>();
   box.Fill(record.type, record.count);
-  ScriptLog(fmt::format("生成一个【{}】箱子, 【{}个】【model|{}】", kind, record.count, record.type));
+  ScriptLog(fmt::format("生成一个【{}】箱子, 【{}个】【model|{}】", kind, record.count, GoodsTemplate(record.type)));
   return box;
 }
 

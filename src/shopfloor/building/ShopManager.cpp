@@ -55,6 +55,7 @@ void ShopManager::ShopWallInit() {
 }
 
 void ShopManager::OnShopSpaceLevelUp(int level, const std::string& type) {
+  if (walls.empty()) return GameTool::LogError("Walls is null!");
   if (type != LicenseKind::space) return;
   for (int i = 0; i < std::ssize(walls); ++i) walls[i]->SetActive(i >= level);
 }

@@ -32,6 +32,9 @@ class BaseMovableItem : public OutLineItem {
 
   MovableItemState CurrentState() const { return myState; }
   bool IsOnFreeSpot() const { return isCanSet; }
+  // Its local pose; or, while a placed one is carried or on its way back, the pose that it was picked up from.
+  engine::Vec3 GetOriginPosition() const { return startMovePose ? startMovePose->position : Object().LocalPosition(); }
+  engine::Quat GetOriginRotation() const { return startMovePose ? startMovePose->rotation : Object().LocalRotation(); }
 
   // False, with a tip, when it cannot be placed where it is.
   virtual bool SwitchPlaceMode(MovableItemState newState, bool cancelHandle, bool needSave);
@@ -42,20 +45,17 @@ class BaseMovableItem : public OutLineItem {
   void SetUserAreaShow(bool show);
 
  protected:
-  struct Pose {
-    engine::Vec3 position;
-    engine::Quat rotation;
-  };
-
   void OnCreate() override;
   // Takes the placed state without any switch, as a fixture does that is restored.
   void StandInPlace();
   const engine::MeshRenderer& UsedAreaRenderer() const { return *mr_UsedArea; }
 
-  // Where a placed fixture was picked up, until it is placed anew or is back there.
-  std::optional<Pose> startMovePose;
-
  private:
+  struct Pose {
+    engine::Vec3 position;
+    engine::Quat rotation;
+  };
+
   void FitFootprint(engine::Vec3 modelBonds);
   void PickUp();
   void GoBack();
@@ -69,6 +69,8 @@ class BaseMovableItem : public OutLineItem {
   engine::Handle<RayCheck> checkScript;
   engine::LayerMask checkLayerMask;
   engine::Asset<engine::Material> canMaterial, noMaterial;
+  // Where a placed fixture was picked up, until it is placed anew or is back there.
+  std::optional<Pose> startMovePose;
   bool isCanSet = false;
   bool onRotate = false;  // The snap turn of the pick-up is running.
 };

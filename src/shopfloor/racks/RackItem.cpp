@@ -65,7 +65,7 @@ void RackItem::InitAllLayout() {
   for (size_t i = 0; i < std::min(layoutScripts.size(), myData.RackLayoutDatas.size()); ++i) {
     layoutScripts[i]->AddGoods(myData.RackLayoutDatas[i].GoodsID, myData.RackLayoutDatas[i].Count);
   }
-  layoutRootObj->SetActive(myData.OnSet);
+  SwitchAllLayoutState(myData.OnSet);
 }
 
 // 0 for the top shelf, and a quarter more for each shelf above it.
@@ -79,8 +79,7 @@ float RackItem::PickHeightOf(const RackLayout& layer) const {
 }
 
 void RackItem::SaveData() {
-  const auto [position, rotation] = startMovePose.value_or(Pose{Object().LocalPosition(), Object().LocalRotation()});
-  myData.RecordPosAndRot(position, rotation);
+  myData.RecordPosAndRot(GetOriginPosition(), GetOriginRotation());
   myData.RackLayoutDatas.clear();
   for (const auto& layer : layoutScripts) myData.RackLayoutDatas.push_back(layer->GoodsInfo());
   GameTool::SetString(myData.RackID, ToJson(myData));
@@ -89,7 +88,7 @@ void RackItem::SaveData() {
 bool RackItem::SwitchPlaceMode(MovableItemState newState, bool cancelHandle, bool needSave) {
   if (!BaseMovableItem::SwitchPlaceMode(newState, cancelHandle, false)) return false;
   if (newState == 置立 && !std::exchange(myData.OnSet, true)) {
-    layoutRootObj->SetActive(true);
+    SwitchAllLayoutState(true);
     GetComponent<RigidBody>()->Destroy();
     rackGoods->Destroy();
     LightDown();
@@ -106,6 +105,14 @@ void RackItem::BeTakenBy(PBehaviour& player) {
 
 E_StorageType RackItem::RackType() const {
   return layoutScripts.empty() ? E_StorageType::无 : layoutScripts.front()->ThisCargoType();
+}
+
+bool RackItem::CanUse() const {
+  return layoutRootObj->IsActiveSelf() && !layoutScripts.empty() && layoutScripts.front()->canUsed;
+}
+
+void RackItem::SetRackEnable(bool enable) {
+  for (const auto& layer : layoutScripts) layer->canUsed = enable;
 }
 
 Vec3 RackItem::StandingPos() const {

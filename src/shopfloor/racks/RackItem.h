@@ -31,8 +31,11 @@ class RackItem : public BaseMovableItem {
   const std::string& RackName() const { return myName; }
   const engine::Asset<engine::Sprite>& RackLogo() const { return myLogo; }
   E_StorageType RackType() const;
-  // It has been placed, and so has layers to use.
-  bool CanUse() const { return myData.OnSet; }
+  // Its layers are shown, as they are from its first placement on, and take goods.
+  bool CanUse() const;
+  // Neither is saved.
+  void SetRackEnable(bool enable);
+  void SwitchAllLayoutState(bool canUse) { layoutRootObj->SetActive(canUse); }
   const std::vector<engine::Handle<RackLayout>>& Layouts() const { return layoutScripts; }
   // A random point of the standing room in front of it.
   engine::Vec3 StandingPos() const;

@@ -54,7 +54,7 @@ void RackManager::OnStart() {
   savedIds = GameTool::LoadDataObj<std::vector<std::string>>(SAVE_DATA_KEY_NAME);
   TakeOverOldRacks();
   LoadData();
-  if (allRacks.empty()) GenerateDefaultRack();
+  if (allRacks.empty()) GenerateDefaultRack();  // A new game, or a save in which no rack can be read.
 }
 
 void RackManager::TakeOverOldRacks() {
@@ -125,6 +125,13 @@ void RackManager::SaveSingleRackData(RackItem& rack) {
   GameTool::SetString(SAVE_DATA_KEY_NAME, ToJson(savedIds));
 }
 
+void RackManager::DestroySingleRackData(RackItem& rack) {
+  if (std::erase(allRacks, Handle(rack)) == 0) return;
+  GameTool::Log("销毁货架：" + rack.Object().Name());
+  GameTool::DeleteKey(rack.RackID());
+  rack.Object().Destroy();
+}
+
 void RackManager::SwitchSetMode(bool isBuildMode) {
   for (const auto& rack : allRacks) {
     if (rack->CurrentState() == RackItem::MovableItemState::置立) rack->SetUserAreaShow(isBuildMode);
@@ -157,6 +164,13 @@ Handle<RackItem> RackManager::GetRandomRackItem(Handle<RackItem> lastRackItem) c
   std::vector<Handle<RackItem>> racks = GetAllRacks();
   if (racks.size() > 1) std::erase(racks, lastRackItem);
   return racks.empty() ? nullptr : random::Pick(racks);
+}
+
+Handle<SceneObject> RackManager::GetTFOfRackByType(E_StorageType rackType) const {
+  for (const auto& rack : allRacks) {
+    if (rack->RackType() == rackType) return rack->Object();
+  }
+  return nullptr;
 }
 
 Handle<RackLayout> RackManager::GetTheEmptyRackLayoutByType(E_StorageType rackType, int goodsId) const {

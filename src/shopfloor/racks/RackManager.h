@@ -29,6 +29,8 @@ class RackManager : public engine::Component {
   const engine::SceneObject& DefaultDryRackTF() const { return *defaultDryRackTF; }
   // A rack registers itself as it is set up.
   void SaveSingleRackData(RackItem& rack);
+  // For good, with its goods. Its id stays in the saved list, without a record.
+  void DestroySingleRackData(RackItem& rack);
 
   // Loose ones too, in the order of their making.
   const std::vector<engine::Handle<RackItem>>& RegisteredRacks() const { return allRacks; }
@@ -41,6 +43,8 @@ class RackManager : public engine::Component {
   engine::Handle<RackLayout> GetRandomRackLayout(engine::Handle<RackLayout> lastGetLayout) const;
   engine::Handle<RackItem> GetRandomRackItem(engine::Handle<RackItem> lastRackItem) const;
 
+  // The first rack of that kind, placed or not.
+  engine::Handle<engine::SceneObject> GetTFOfRackByType(E_StorageType rackType) const;
   // The first layer of that kind with room for these goods.
   engine::Handle<RackLayout> GetTheEmptyRackLayoutByType(E_StorageType rackType, int goodsId) const;
   // True when a rack of that kind has room for the goods, or holds any goods at all.

@@ -33,16 +33,16 @@ void UI_RateUs::UIInit() {
 
 void UI_RateUs::ShowUI() {
   BaseUI::ShowUI();
-  SetBtnShow(Buttons::None);
-  m_RateLevel = 0;
+  m_RateLevel.reset();
   m_IsPlaying = true;
+  SetBtnShow();
   CallLater("CheckAniPlayComplete", 0.5, &UI_RateUs::CheckAniPlayComplete);
 }
 
 void UI_RateUs::CheckAniPlayComplete() {
   const auto ani = GetComponent<Animation>();
   m_IsPlaying = ani && ani->IsPlaying();
-  SetBtnShow(m_IsPlaying ? Buttons::None : Buttons::NextTime);
+  SetBtnShow();
   if (m_IsPlaying) CallLater("CheckAniPlayComplete", 0.5, &UI_RateUs::CheckAniPlayComplete);
 }
 
@@ -52,17 +52,17 @@ void UI_RateUs::OnClickStartBtn2SetRateLevel(SceneObject& star) {
     const float alpha = one->SiblingIndex() <= m_RateLevel ? 1 : 0;
     GameTool::FindTheChildComponent<Image>(*one, "Image")->SetColor(Color().WithAlpha(alpha));
   }
-  SetBtnShow(Buttons::Ok);
+  SetBtnShow();
 }
 
-void UI_RateUs::SetBtnShow(Buttons shown) {
-  FindObject("ok.btn")->SetActive(shown == Buttons::Ok);
-  FindObject("notok.btn")->SetActive(shown == Buttons::NextTime);
+// Stars that were chosen while the prompt was still opening get their button when it has opened.
+void UI_RateUs::SetBtnShow() {
+  FindObject("ok.btn")->SetActive(!m_IsPlaying && m_RateLevel);
+  FindObject("notok.btn")->SetActive(!m_IsPlaying && !m_RateLevel);
 }
 
 void UI_RateUs::GoRate() {
-  if (m_IsPlaying) return;
-  GameTool::SdkReport("UI", {{"ui_action", "click_rate"}, {"rate_star", m_RateLevel}});
+  GameTool::SdkReport("UI", {{"ui_action", "click_rate"}, {"rate_star", *m_RateLevel}});
   if (m_RateLevel >= fourStars) platform::OpenUrl(storePageAddress);
   if (m_RateLevel >= fiveStars) {
     DataManager::AddEnergy(rewardEnergy, "feedback_5stars_get");

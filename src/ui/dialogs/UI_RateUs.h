@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ui/framework/BaseUI.h"
 
 // Asks for one to five stars, until they have once been given. Four or five lead to the store's page, and five also
@@ -14,15 +16,13 @@ class UI_RateUs : public BaseUI {
   void ShowUI() override;
 
  private:
-  enum class Buttons { None, NextTime, Ok };
-
   void OnLateUpdate() override { Object().SetAsLastSibling(); }
   void CheckAniPlayComplete();
   void OnClickStartBtn2SetRateLevel(engine::SceneObject& star);
-  void SetBtnShow(Buttons shown);
+  void SetBtnShow();
   void GoRate();
 
-  std::string storePageAddress;  // None is opened while it is empty.
-  int m_RateLevel = 0;           // 0 is one star.
+  std::string storePageAddress;    // None is opened while it is empty.
+  std::optional<int> m_RateLevel;  // 0 is one star.
   bool m_IsPlaying = false;
 };

@@ -61,11 +61,11 @@ void GoodsDeliveryInfo::SetShowHide(bool show) {
   if (show == (Object().IsActiveSelf() && !leaving)) return;
   leaving = !show;
   if (show) {
-    // Every new order comes in unfolded, with its buttons in reach.
+    // A new order comes in unfolded, with its buttons in reach, unless the player has folded the panel away.
     Object().SetActive(false);
-    tog_SimpleMode->SetOnSilently(false);
+    tog_SimpleMode->SetOnSilently(foldedByHand);
     Object().SetActive(true);
-    SlideTo(expandedX);
+    SlideTo(foldedByHand ? collapsedX : expandedX);
   } else {
     SlideTo(offScreenX).OnComplete(this, [this] { Object().SetActive(false); });
   }
@@ -77,6 +77,11 @@ void GoodsDeliveryInfo::SetGoodsDeliveryInfoSimpleMode(bool simple, bool resetSt
   tog_SimpleMode->SetOnSilently(simple);
   if (!resetState) SlideTo(simple ? collapsedX : expandedX);
   for (const auto& child : Object().Children()) child->SetActive(!simple || child == tog_SimpleMode->Object());
+}
+
+void GoodsDeliveryInfo::OnTab(bool simple) {
+  foldedByHand = simple;
+  SetGoodsDeliveryInfoSimpleMode(simple, false);
 }
 
 Tween GoodsDeliveryInfo::SlideTo(float x) {

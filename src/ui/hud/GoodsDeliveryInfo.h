@@ -24,7 +24,7 @@ class GoodsDeliveryInfo : public engine::Component {
   // `resetState` leaves the panel where it is.
   void SetGoodsDeliveryInfoSimpleMode(bool simple, bool resetState);
   void DelaySetSimpleMode() { SetGoodsDeliveryInfoSimpleMode(true, false); }
-  void OnTab(bool simple) { SetGoodsDeliveryInfoSimpleMode(simple, false); }
+  void OnTab(bool simple);
   engine::Tween SlideTo(float x);
 
   void OnBtnGetNewGoodsArriveNowByEnergy();
@@ -34,6 +34,7 @@ class GoodsDeliveryInfo : public engine::Component {
   engine::Handle<engine::Text> t_TimeCount, t_NeedSanCount, t_MoreGoodsCount;
   engine::Handle<engine::Toggle> tog_SimpleMode;  // On while only the tab shows.
   int needSanCount = 0;
+  bool foldedByHand = false;
   bool leaving = false;
   bool hasInit = false;
 };

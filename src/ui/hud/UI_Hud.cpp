@@ -129,7 +129,7 @@ void UI_Hud::HandleOnMoneyValueChange(float newValue) {
 }
 
 void UI_Hud::HandleOnGetSan(int count, Handle<RectTransform> start) {
-  if (count > 0) getSanAniEffect->OnNeedShowGetSanAni(count, start);
+  if (count > 0 && getSanAniEffect) getSanAniEffect->OnNeedShowGetSanAni(count, start);
 }
 
 void UI_Hud::OnUpGrade(int level) {

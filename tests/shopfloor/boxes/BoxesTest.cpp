@@ -1,10 +1,12 @@
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "foundation/player/DataManager.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/ADBox.h"
 #include "shopfloor/boxes/FreeGiftBox.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
 #include "shopfloor/boxes/TrashCan.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -58,6 +60,52 @@ TEST(Boxes, ABoxOnItsWayIntoTheTrashPaysOnce) {
   EXPECT_THAT(GoodsInBoxes(), ElementsAre(std::pair(apples, 1)));
 }
 
+TEST(Boxes, OneThrownWhileItIsStillBeingLiftedLandsNearby) {
+  EnterShop([] { PrepareBox(E_BoxType::木架箱, apples, 12); });
+  WaitForBoxes();
+  const Handle<MyBox> box = LooseBoxes().front();
+  Use(box);
+  ASSERT_TRUE(box->BeThrow());
+  Wait(1);
+  EXPECT_LT(glm::distance(box->Object().Position(), Player().Object().Position()), 10);
+}
+
+TEST(Boxes, EmptyingOneAsksForAPriceOnlyWhileNoneIsSet) {
+  EnterShop([] {
+    PrepareBox(E_BoxType::木架箱, apples, 1);
+    PrepareBox(E_BoxType::木架箱, apples, 1);
+  });
+  WaitForBoxes();
+  for (const bool asks : {true, false}) {
+    PickUp(LooseBoxes().front());
+    Use(LayerFor(apples));
+    Wait(1.2f);
+    EXPECT_EQ(bool(ShownScreen(E_UiId::SetValue)), asks);
+    AnswerPopups();
+    BinBox();
+    Wait(2);
+  }
+}
+
+TEST(Deliveries, AnUnknownPackageIsDroppedAndTwoAtOnceBringOneAdvertBox) {
+  EnterShop();
+  GoodsDeliveryManager& queue = *GoodsDeliveryManager::Instance();
+  queue.AddGoodsToQueue(9999);
+  WaitUntil("the spawn points", [&] { return queue.CanArriveNow(); });
+  queue.SubmitNewGoodsArrive();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("意外的商品类型")));
+  EXPECT_FALSE(store::Has("GOODS_DELIVERY_SQUEUE_DATA"));
+
+  for (const int goods : {apples, bread}) {
+    queue.AddGoodsToQueue(goods);
+    queue.SubmitNewGoodsArrive();
+  }
+  Wait(3.1f);
+  EXPECT_EQ(BoxManager::Instance()->BoxCount(), 2);
+  EXPECT_EQ(SceneObject::FindAllByTag("AD_Box").size(), 1u);
+  EXPECT_TRUE(FindShown("remover", ShownScreen(E_UiId::TempHireCashier))) << "the order is in, so a porter is offered";
+}
+
 TEST(Deliveries, ThreeCasesComeAsFirstThirdSecondWithOneAdvertBox) {
   EnterShop();
   const double ordered = time::Now();
@@ -108,9 +156,14 @@ TEST(Deliveries, NothingIsLostByAKillAtAnyMomentOfTheStart) {
 TEST(GiftBox, GivesOneCaseAndThenRests) {
   EnterShop();
   const auto gift = SceneObject::FindByName("礼物箱子")->GetComponent<FreeGiftBox>();
+  const Text& label = *gift->Object().GetComponentInChildren<Text>();
+  const std::string invitation = label.GetText();
   Use(gift);
+  EXPECT_EQ(label.GetText(), "4:59");
   Use(gift);
   EXPECT_EQ(GoodsDeliveryManager::Instance()->Count(), 1);
+  Wait(300);
+  EXPECT_EQ(label.GetText(), invitation);
 }
 
 }  // namespace

@@ -65,6 +65,56 @@ TEST(Racks, NoTwoGoodsShareASlotWhenOneIsTakenDuringTheRefresh) {
   }
 }
 
+TEST(Racks, ANewGameGetsItsTwoOnlyOnce) {
+  InEarlierRun({}, [] {});
+  EnterShop();
+  ASSERT_EQ(RackManager::Instance()->GetAllRacks().size(), 2u);
+  EXPECT_EQ(store::GetString("ALL_RACK_SAVE_KEY"), fmt::format(R"(["{}","{}"])", Rack(0).RackID(), Rack(1).RackID()));
+  EXPECT_EQ(RackManager::Instance()->GetTFOfRackByType(E_StorageType::常温包装), Rack(1).Object());
+}
+
+TEST(Racks, ADamagedOneDoesNotStopTheOthersAndAStrayOneComesBack) {
+  EnterShop([] {
+    store::SetString("ALL_RACK_SAVE_KEY", R"(["absent","broken","noRack","stray"])");
+    store::SetString("broken", "{");
+    store::SetString("noRack", R"({"OnSet":true,"RackGoodsID":0})");
+    store::SetString("stray", R"({"OnSet":false,"Pos":[0,-9,0],"RackGoodsID":48,"RackLayoutDatas":null})");
+  });
+  EXPECT_EQ(TakeErrors().size(), 2u);
+  ASSERT_EQ(RackManager::Instance()->RegisteredRacks().size(), 1u);
+  EXPECT_LT(glm::distance(Rack(0).Object().Position(), RackManager::Instance()->DefaultNewRackTF().Position()), 1);
+}
+
+TEST(Racks, CustomersPreferFullerLayersAndThePorterEmptierOnes) {
+  EnterShop([] { PrepareStartingRacks({}, {{bread, 9}, {4, 3}}); });
+  const RackManager& racks = *RackManager::Instance();
+  const auto& layers = Rack(1).Layouts();
+  int fuller = 0;
+  for (int draw = 0; draw < 1000; ++draw) fuller += racks.GetRandomRackLayout(nullptr) == layers[0];
+  EXPECT_NEAR(fuller, 750, 50);
+  EXPECT_EQ(racks.GetRandomRackLayout(layers[0]), layers[1]);
+  EXPECT_EQ(racks.GetTheEmptyRackLayoutByType(E_StorageType::常温包装, bread), layers[2]);
+  EXPECT_FALSE(racks.HasAvailableRackForBox(E_StorageType::冷冻, bread));
+
+  EXPECT_EQ(layers[1]->TakeGoods(5).size(), 3u);
+  EXPECT_EQ(racks.GetRandomRackLayout(layers[0]), layers[0]) << "the last one, when there is no other";
+}
+
+TEST(Racks, OneThatIsOutOfUseIsPassedOverAndOneThatIsRemovedStaysAway) {
+  InEarlierRun({}, [] {
+    RackManager::Instance()->DestroySingleRackData(Rack(1));
+    Step();
+  });
+  EnterShop();
+  ASSERT_EQ(RackManager::Instance()->RegisteredRacks().size(), 1u);
+
+  const auto& tips = WatchTips();
+  Rack(0).SetRackEnable(false);
+  EXPECT_FALSE(RackManager::Instance()->GetRandomRackItem(nullptr));
+  EXPECT_FALSE(Rack(0).Layouts()[0]->ReceiveGoods(ProductItem::Create(apples, Player().Object())->Object()));
+  EXPECT_THAT(tips, testing::ElementsAre("tips.货架未启用"));
+}
+
 TEST(Racks, AYawSnapsToTheNearestQuarterAndTiesToTheEarlier) {
   for (const auto& [yaw, snapped] : {std::pair{45, 0}, {100, 90}, {135, 90}, {190, 180}, {225, 180}, {315, 0}}) {
     EXPECT_EQ(BaseMovableItem::FindClosestAngle(yaw), snapped) << yaw;
