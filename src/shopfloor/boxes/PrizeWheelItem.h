@@ -6,4 +6,5 @@
 class PrizeWheelItem : public BaseItem {
  protected:
   void OnCreate() override;
+  void OnStart() override;
 };

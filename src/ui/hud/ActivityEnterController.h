@@ -34,6 +34,8 @@ class ActivityEnterController : public engine::Component {
   void OnCreate() override;
   void OnEnable() override { GetProfitActivityCountdown(); }
   void OnStart() override;
+  // The contest runs on while the game stands still.
+  void OnBackground(bool /*inBackground*/) override { GetProfitActivityCountdown(); }
 
   void InitializeActivityDictionary();
   void ActivityBtnInit();

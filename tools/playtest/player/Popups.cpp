@@ -2,6 +2,7 @@
 
 #include "engine/ui/widgets/Slider.h"
 #include "playtest/player/Controls.h"
+#include "playtest/player/Gifts.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Touch.h"
 #include "ui/framework/UIManager.h"
@@ -29,6 +30,8 @@ constexpr Answer answers[] = {
     {E_UiId::ProfitActivityIntroduction, "join.btn"},
     {E_UiId::SetPlayerName, "all.ok.btn"},
     {E_UiId::ProfitActivity, "back.btn"},
+    {E_UiId::OfflineReward, "get.btn", "double.btn"},
+    {E_UiId::SevenDayCheckIn, "back.btn"},
     {E_UiId::DailyCounter, "Start_new_day.btn", "getMoreProfit.btn"},
 };
 
@@ -63,6 +66,10 @@ bool AnswerPopup() {
     anyShown = true;
     // One that is covered by another, or still on its way in, has its turn later.
     if (!IsStillAndReachable(FindShown(button, screen))) continue;
+    if (id == E_UiId::SevenDayCheckIn) {
+      CheckIn();
+      break;
+    }
     if (id == E_UiId::SetValue) ChoosePrice(*screen);
     const auto video = habits.watchesVideos && videoButton ? FindShown(videoButton, screen) : nullptr;
     if (const auto point = ReachablePoint(video ? *video : *FindShown(button, screen))) TapAt(*point);

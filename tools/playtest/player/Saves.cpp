@@ -1,10 +1,13 @@
 #include "playtest/player/Saves.h"
 
 #include "engine/assets/Asset.h"
+#include "engine/core/WallClock.h"
 #include "engine/scene/ObjectReader.h"
 #include "engine/store/Store.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/saves/SavedRecords.h"
+#include "liveops/checkin/SevenDayCheckIn.h"
+#include "liveops/wheel/PrizeWheelActivityController.h"
 #include "shopfloor/racks/RackManager.h"
 #include "tutorial/TutorialState.h"
 
@@ -15,6 +18,14 @@ void PrepareFreePlay() {
   engine::store::SetString("HAS_FINISH_FEEDBACK", "True");
   // Row 0 is the first goods permit, and row 18 the first counter.
   engine::store::SetString("Licenses", "0;-1;-1;18;&0,True&18,True");
+  engine::store::SetInt(SevenDayCheckIn::HAS_CHECK_IN_DAY_KEY, SevenDayCheckIn::daysInSeries);
+  // A quit that lies ahead leaves no absence to pay for, on whatever date the save is opened.
+  PrepareWheel({.wheel_level = 1, .has_spin_count = 10, .last_quit_time = engine::DateTime{9999}.Seconds()});
+}
+
+void PrepareWheel(PrizeWheelActivityData record) {
+  if (!record.HasAvailableRewardPool()) record.rewardDatas = PrizeWheelActivityController::DefaultRewardPool();
+  GameTool::SaveDataObj(record, PrizeWheelActivityController::SAVE_PRIZE_WHEEL_DATA_KEY_NAME);
 }
 
 void PrepareRack(int row, engine::Vec3 position, float yaw, const std::vector<RackLayoutData>& layers) {

@@ -2,6 +2,7 @@
 #include "foundation/player/UnlockData.h"
 #include "playtest/player/Buying.h"
 #include "playtest/player/Computer.h"
+#include "playtest/player/Gifts.h"
 #include "playtest/player/Learning.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Serving.h"
@@ -36,6 +37,7 @@ void Days(const Options& options, JsonObject& report) {
   int demand = 24;
   for (int day = 0; day < options.days; ++day) {
     ClaimTasks();
+    TakeFreeSpin();
     Invest(demand);
     TakeDeliveries();
     OrderStock(demand);
