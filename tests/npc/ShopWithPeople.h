@@ -5,28 +5,19 @@
 #include "foundation/config/ItemData.h"
 #include "npc/NpcManager.h"
 #include "npc/customers/Npc_Customer.h"
-#include "playtest/player/Run.h"
-#include "playtest/player/Saves.h"
+#include "shopfloor/Shop.h"
 #include "shopfloor/building/ActiveMark.h"
-#include "shopfloor/racks/RackItem.h"
-#include "shopfloor/racks/RackLayout.h"
-#include "shopfloor/racks/RackManager.h"
-#include "support/Fixtures.h"
 
-// What the tests of customers and staff share: the real game after its tutorial.
+// What the tests of customers and staff add to the shop.
 namespace test {
 
 using CustomerState = Npc_Customer::E_NpcInShopBehaviourState;
 
-inline constexpr int apple = 0, banana = 1, bread = 3, water = 4;
-
 inline NpcManager& People() { return *NpcManager::instance; }
 
-inline void StartShop(const std::function<void()>& prepareSave = {}) {
-  playtest::StartGame({.dataFolder = TempFolder()}, [&] {
-    playtest::PrepareFreePlay();
-    if (prepareSave) prepareSave();
-  });
+// The people come a moment after the scene.
+inline void EnterShopWithPeople(const std::function<void()>& prepareSave = {}) {
+  EnterShop(prepareSave);
   playtest::Wait(0.5f);
 }
 

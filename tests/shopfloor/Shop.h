@@ -22,7 +22,7 @@
 // What the tests in the real shop share.
 namespace test {
 
-inline constexpr int apples = 0, bananas = 1, carrots = 2, bread = 3;
+inline constexpr int apples = 0, bananas = 1, carrots = 2, bread = 3, water = 4;
 inline constexpr int produceStand = 48;
 
 inline playtest::RunSettings InTempFolder() { return {.dataFolder = TempFolder()}; }

@@ -14,7 +14,6 @@ class NavObstacle : public Component {
   void Describe(Fields& fields) override;
   void OnFieldsChanged() override { Restart(); }
 
-  bool IsCarving() const { return carving; }
   void SetCarving(bool on);
 
   // It counts as moved once it is this far from where it was last seen.

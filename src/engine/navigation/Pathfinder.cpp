@@ -65,7 +65,7 @@ Pathfinder::Spot Pathfinder::Snap(Vec3 point, const dtQueryFilter& filter) const
 
 // From under an obstacle the nearest free ground may lie beyond a wall, so it must be in sight over the ground.
 Pathfinder::Spot Pathfinder::SnapToFreeGround(Vec3 point) const {
-  const Spot ground = Snap(point, anyGround);
+  Spot ground = Snap(point, anyGround);
   if (!IsCarved(ground.polygon)) return ground;
 
   const auto distance = [&](const Spot& spot) { return LevelDistance(spot.point, point); };

@@ -48,7 +48,7 @@ std::vector<SceneObject*> ObjectReader::Read(std::span<const DataNode> nodes) {
     Discard(holder);
     throw;
   }
-  const std::vector<SceneObject*> roots = holder.children;
+  std::vector<SceneObject*> roots = holder.children;
   for (SceneObject* root : roots) {
     root->dormant = true;
     root->Link(nullptr);

@@ -156,7 +156,7 @@ GlyphPicture Render(Glyph glyph, const GlyphOptions& options) {
   const float descent = glyph.font == Font::Icons ? std::nearbyint(iconDescent * options.size) : 0;
   FT_Outline_Translate(&outline, ToLength(options.shift - weight / 2), ToLength(-descent - weight / 2));
 
-  const GlyphPicture body = Rasterize(face->glyph, 0);
+  GlyphPicture body = Rasterize(face->glyph, 0);
   if (options.outline <= 0) return body;
   GlyphPicture grown = Rasterize(face->glyph, options.outline);
   grown.raster.Draw(body.raster, body.corner - grown.corner);

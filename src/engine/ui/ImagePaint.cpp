@@ -73,7 +73,7 @@ void Image::Paint(const Painter& painter) const {
 }
 
 Rect Image::PaintedRect() const {
-  const Rect rect = GetRect().LocalRect();
+  Rect rect = GetRect().LocalRect();
   if (!sprite || !keepAspect || sprite->IsSliced()) return rect;
   const Vec2 room = rect.Size() / sprite->Size();
   const Vec2 half = sprite->Size() * std::min(room.x, room.y) / 2.0f;

@@ -39,7 +39,7 @@ engine::Vec2 ChannelDevice::GetMiniGameScreenSize() {
 
 // The engine's window has no notch: all of it is safe.
 engine::Rect ChannelDevice::GetSafeArea() {
-  const engine::Rect area{{0, 0}, platform::ScreenSize()};
+  engine::Rect area{{0, 0}, platform::ScreenSize()};
   defaults::Note(__func__, "result：", area.min.x, area.min.y, area.Size().x, area.Size().y);
   return area;
 }

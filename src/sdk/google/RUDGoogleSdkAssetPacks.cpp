@@ -39,7 +39,7 @@ std::vector<fs::path> FilesBelow(const fs::path& folder) {
 
 // Where `name` lies in `folder`. Neither ".." nor a leading slash nor a linked folder on the way can lead it outside.
 fs::path PlaceInside(const fs::path& folder, const fs::path& name) {
-  const fs::path place = (folder / name).lexically_normal();
+  fs::path place = (folder / name).lexically_normal();
   const fs::path way = fs::relative(place.parent_path(), folder);
   if (way.empty() || *way.begin() == "..") throw engine::Error(name.string() + " lies outside " + folder.string());
   return place;

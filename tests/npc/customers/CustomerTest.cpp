@@ -24,12 +24,12 @@ std::string Describe(const Npc_Customer& customer) {
 }
 
 TEST(Customers, ComeOnlyToAnOpenShopWithGoodsAndThreeAtATime) {
-  StartShop();
+  EnterShopWithPeople();
   const auto somebodyComes = [] { return WaitFor([] { return !People().Customers().empty(); }, 25); };
   SwitchSign(true);
   EXPECT_FALSE(somebodyComes());
   SwitchSign(false);
-  for (const int goods : {apple, banana, bread, water}) Stock(goods, 12);
+  for (const int goods : {apples, bananas, bread, water}) Stock(goods, 12);
   EXPECT_FALSE(somebodyComes());
 
   // Nobody serves, so four take the queue's spots and three more are left to wander.
@@ -44,8 +44,8 @@ TEST(Customers, ComeOnlyToAnOpenShopWithGoodsAndThreeAtATime) {
 }
 
 TEST(Customers, ClosingSendsTheEmptyHandedHomeButNotOneWhoIsReachingForGoods) {
-  StartShop();
-  Stock(apple, 12);
+  EnterShopWithPeople();
+  Stock(apples, 12);
   SwitchSign(true);
   const Handle<Npc_Customer> taker = AwaitCustomerIn(CustomerState::正在取货);
   const Handle<Npc_Customer> first = People().CreateInShopNpc();
@@ -66,19 +66,19 @@ TEST(Customers, ClosingSendsTheEmptyHandedHomeButNotOneWhoIsReachingForGoods) {
 TEST(Customers, OneHoldingGoodsSurvivesARestartAndPaysOnceAtTodaysPrice) {
   TempFolder();  // Made here, so that all three runs share it.
   const JsonValue before = InOwnProcess([] {
-    StartShop();
-    Stock(apple, 12);
+    EnterShopWithPeople();
+    Stock(apples, 12);
     SwitchSign(true);
     const Handle<Npc_Customer> customer = AwaitCustomerIn(CustomerState::正在取货);
     SwitchSign(false);
     WaitUntil("it to queue", [&] { return customer->State() == CustomerState::去排队; });
-    DataManager::SetProductPrice(apple, 2.5f);
+    DataManager::SetProductPrice(apples, 2.5f);
     Step();
     return JsonValue(Describe(*customer));
   });
 
   InOwnProcess([&] {
-    StartShop();
+    EnterShopWithPeople();
     const Npc_Customer& customer = *People().Customers().at(0);
     Expect(Describe(customer) == before.AsText(), "the same customer with the same goods");
     const int units = std::ssize(customer.OnBuyGoods());
@@ -91,12 +91,12 @@ TEST(Customers, OneHoldingGoodsSurvivesARestartAndPaysOnceAtTodaysPrice) {
     return JsonValue();  // Killed in the frame of the sale.
   });
 
-  StartShop();
+  EnterShopWithPeople();
   EXPECT_THAT(People().Customers(), testing::IsEmpty());
 }
 
 TEST(Customers, WithoutARecordOrGoodsTheyAreDroppedAndADamagedListKeepsItsBeginning) {
-  StartShop([] {
+  EnterShopWithPeople([] {
     GameTool::SetString(CustomerIndex::SAVE_DATA_KEY, "4@Lost,1;Empty,0;Unknown,0;Cut,1");
     GameTool::SetString("Empty", "去排队;0,0,0;1,1,1;0");
     GameTool::SetString("Unknown", "去排队;0,0,0;1,1,1;1@999");
@@ -111,8 +111,8 @@ TEST(Customers, WithoutARecordOrGoodsTheyAreDroppedAndADamagedListKeepsItsBeginn
 
 TEST(Customers, TheForcedOnesWantOneThingEachAndTheFirstIsFollowed) {
   auto& channel = RecordingChannel::Install();
-  StartShop();
-  Stock(apple, 12);
+  EnterShopWithPeople();
+  Stock(apples, 12);
   SwitchSign(true);
   People().SetCustomerCanBuyProductsMaxCount(1);
   People().ForceFastCreateInShopNpc(3, true);

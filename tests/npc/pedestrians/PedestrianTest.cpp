@@ -11,7 +11,7 @@ using namespace test;
 namespace {
 
 TEST(Pedestrians, AllReachTheEndsOfTheirLinesAgainAndAgainAndStandStillInAPause) {
-  StartShop();
+  EnterShopWithPeople();
   Wait(35);
   const auto street = PersonalSpace::All();
   ASSERT_GE(street.size(), 6u);

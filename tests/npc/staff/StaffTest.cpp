@@ -74,9 +74,9 @@ struct CrowdWatch {
 TEST(Staff, RunTheShopForThreeDaysAndEveryUnitIsAccountedFor) {
   std::vector<CaseData> boxes;
   for (int i = 0; i < 3; ++i) {
-    boxes.insert(boxes.end(), {{crate, apple, 12}, {carton, bread, 12}, {crate, banana, 12}, {carton, water, 12}});
+    boxes.insert(boxes.end(), {{crate, apples, 12}, {carton, bread, 12}, {crate, bananas, 12}, {carton, water, 12}});
   }
-  StartShop([&] {
+  EnterShopWithPeople([&] {
     SaveHires(3 * GameDefine::OneDayTime);
     DataManager::SaveCaseDataList(boxes);
   });
@@ -122,7 +122,7 @@ TEST(Staff, RunTheShopForThreeDaysAndEveryUnitIsAccountedFor) {
 }
 
 TEST(Staff, ASavedHireComesBackWithoutTheServiceAndASecondOfferOnlyAddsTime) {
-  StartShop([] { SaveHires(730); });
+  EnterShopWithPeople([] { SaveHires(730); });
   const Handle<Npc_Cashier> cashier = People().Cashier();
   const Handle<Npc_Remover> porter = People().Remover();
   ASSERT_TRUE(cashier && porter);
@@ -142,7 +142,7 @@ TEST(Staff, ASavedHireComesBackWithoutTheServiceAndASecondOfferOnlyAddsTime) {
 }
 
 TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {
-  StartShop();
+  EnterShopWithPeople();
   EXPECT_FALSE(People().Cashier() || People().Remover());
   for (const int service : {cashierService, porterService}) UnlockData::UnlockLicense(service, LicenseKind::server);
   Wait(1.6f);
@@ -168,7 +168,7 @@ TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {
 }
 
 TEST(Staff, OneWhoStandsByIsHiredByATap) {
-  StartShop();
+  EnterShopWithPeople();
   DataManager::AddMoney(2000, "");
   UnlockData::UnlockLicense(porterService, LicenseKind::server);
   Wait(1.6f);
@@ -179,7 +179,7 @@ TEST(Staff, OneWhoStandsByIsHiredByATap) {
 
 TEST(Staff, OnTheFirstDayATemporaryCashierIsFollowedByTheOfferOfAnother) {
   RecordingChannel::Install();
-  StartShop();
+  EnterShopWithPeople();
   SwitchSign(true);
   People().CreateCashierNpc(NpcManager::anySex, "", 1);
   WaitUntil(
@@ -191,7 +191,7 @@ TEST(Staff, OnTheFirstDayATemporaryCashierIsFollowedByTheOfferOfAnother) {
 
 TEST(Staff, ThePorterGetsOverABoxThatIsClearedAwayAndThrowsBackOneWithNoPlace) {
   const auto isChilled = [](int id) { return ItemData::ReadType(id) == E_GoodsType::冰鲜; };
-  StartShop([] {
+  EnterShopWithPeople([] {
     SaveHires(600);
     DataManager::SaveCaseDataList({{carton, bread, 2}});
   });
@@ -212,8 +212,8 @@ TEST(Staff, ThePorterGetsOverABoxThatIsClearedAwayAndThrowsBackOneWithNoPlace) {
 }
 
 TEST(Staff, ThePorterUnlocksAnAdvertBoxForGood) {
-  StartShop([] { SaveHires(600); });
-  WaitUntil("the box manager", [] { return BoxManager::Instance()->BoxGenerateByID(apple, true, 0.1f); });
+  EnterShopWithPeople([] { SaveHires(600); });
+  WaitUntil("the box manager", [] { return BoxManager::Instance()->BoxGenerateByID(apples, true, 0.1f); });
   WaitUntil(
       "the apples to be shelved", [] { return RackManager::Instance()->AllGoodsCount() == 12; }, 90);
   EXPECT_EQ(GameTool::GetInt("AD_BOX_ID"), -1);

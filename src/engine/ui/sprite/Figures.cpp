@@ -68,7 +68,8 @@ Figure Path(Points points, bool closed, float growth) {
             float nearest = std::numeric_limits<float>::max();
             bool inside = false;
             for (size_t i = 1; i < points.size(); ++i) {
-              const Vec2 from = points[i - 1], to = points[i];
+              const Vec2& from = points[i - 1];
+              const Vec2& to = points[i];
               nearest = std::min(nearest, DistanceToSegment(point, from, to));
               const bool crossesRow = (from.y > point.y) != (to.y > point.y);
               inside ^= crossesRow && (Cross(to - from, point - from) > 0) == (to.y > from.y);

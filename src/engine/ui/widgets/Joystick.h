@@ -17,8 +17,6 @@ class Joystick final : public Component, public PressHandler, public DragHandler
 
   // Right and up are positive; the length is at most 1.
   Vec2 Direction() const { return direction; }
-  float Horizontal() const { return direction.x; }
-  float Vertical() const { return direction.y; }
   // The pixel at which a thumb would tilt it so.
   Vec2 PointOf(Vec2 tilt) const { return base->Object().ToWorld(Vec3(base->LocalRect().Center() + tilt * reach, 0)); }
 
