@@ -22,7 +22,6 @@ class InputField final : public Widget {
   void SetText(const std::string& wanted);
   void SetTextSilently(const std::string& wanted);
 
-
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;
 
