@@ -7,7 +7,9 @@
 #include "shopfloor/building/ShopManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/racks/GoodsLabel.h"
+#include "support/RecordingChannel.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -51,6 +53,27 @@ TEST(Scene, EachOfTheTutorialsSpotsIsFreeAndSeesItsTarget) {
   }
 }
 
+TEST(Scene, NothingCanLeaveTheTownSideways) {
+  EnterShop();
+  const Vec3 door = ShopManager::instance->DoorPos();
+  for (const float height : {0.3f, 1.7f, 4.0f, 12.0f}) {
+    for (float yaw = 0; yaw < 360; yaw += 2) {
+      const auto hits = physics::RaycastAll({door + axis::up * height, FromEuler({0, yaw, 0}) * axis::forward}, 40);
+      EXPECT_TRUE(std::ranges::any_of(hits, [](const RayHit& hit) { return !hit.collider->IsTrigger(); }))
+          << "a gap at height " << height << " and yaw " << yaw;
+    }
+  }
+}
+
+TEST(Building, OffersATemporaryCashierOnlyOnTheDaysLaterVisits) {
+  const auto isOffered = [] {
+    return WaitFor([] { return UIManager::Instance()->SomeUIOnShow(E_UiId::TempHireCashier); }, 6);
+  };
+  InEarlierRun({}, [&] { Expect(!isOffered(), "no offer on the first visit"); });
+  EnterShop();
+  EXPECT_TRUE(isOffered());
+}
+
 TEST(Building, EachSpacePermitOpensOneMoreSliceOfFloor) {
   constexpr int firstSpacePermit = 8;
   EnterShop();
@@ -69,10 +92,23 @@ TEST(Sign, StartsTheDayClosesAtNightAndStaysClosed) {
   AnswerPopupsAsTheyCome();
   Use(Item("开关门标志"));
   EXPECT_TRUE(ShopManager::isOpen && TimeManager::Instance()->IsDaylight());
+  EXPECT_FALSE(SceneObject::FindByName("灯光"));
   WaitUntil("closing time", [] { return !ShopManager::isOpen; });
+  EXPECT_TRUE(SceneObject::FindByName("灯光"));
   Use(Item("开关门标志"));
   EXPECT_FALSE(ShopManager::isOpen);
   EXPECT_EQ(store::GetString("SHOP_OPEN_DOOR_STATE"), "False");
+}
+
+TEST(Sign, ReportsOneOpeningAndOneClosing) {
+  const auto& channel = RecordingChannel::Install();
+  EnterShop();
+  for (int tap = 0; tap < 4; ++tap) Use(Item("开关门标志"));
+  std::vector<std::string> actions;
+  for (const JsonValue& event : channel.Events("Game")) actions.push_back(event["game_action"].AsText());
+  std::erase(actions, "move");
+  // The closing is that of the restore.
+  EXPECT_THAT(actions, testing::ElementsAre("close", "open"));
 }
 
 TEST(Sign, ItsRestoreDoesNotAdvanceTheTutorial) {

@@ -1,5 +1,7 @@
 #include "shopfloor/building/ActiveMark.h"
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "foundation/GameTool.h"
 #include "foundation/audio/AudioManager.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int whileOpen = 0;
 constexpr int whileClosed = 1;
+constexpr Vec3 colliderMargin{1.1f, 1.1f, 1.05f};
 
 }  // namespace
 
@@ -42,6 +45,17 @@ void ActiveMark::MarkObjectInit() {
     mark.outline->color = index == whileOpen ? Color{1, 0, 0} : Color{0, 1, 0};
     mark.outline->SetEnabled(false);
   }
+  FitCollider();
+}
+
+void ActiveMark::FitCollider() {
+  const auto models = Object().GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive);
+  if (models.empty()) return;
+  Vec3 total;
+  for (const auto& model : models) total += model->WorldBounds().Size();
+  Handle<BoxCollider> collider = GetComponent<BoxCollider>();
+  if (!collider) collider = Object().AddComponent<BoxCollider>();
+  collider->SetSize(total / static_cast<float>(models.size()) * colliderMargin);
 }
 
 void ActiveMark::SetMarkName(const std::string& name, int index) {

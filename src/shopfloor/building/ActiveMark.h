@@ -29,6 +29,7 @@ class ActiveMark : public BaseItem {
   };
 
   void MarkObjectInit();
+  void FitCollider();
   void SetMarkName(const std::string& name, int index);
   void ShowName();
   void SetLight(bool on) const;

@@ -43,7 +43,7 @@ void ShopManager::OnStart() {
   CallLater("CheckTemporaryHireWorker", 5, &ShopManager::CheckTemporaryHireWorker);
 }
 
-void ShopManager::ShopWallInit() {
+void ShopManager::ShopWallInit() try {
   if (!wallPrefab) return GameTool::LogError("商店管理：隔离墙预制体为空！");
   wallPrefab->SetLayer(Layer::Named("NoSetArea"));
   walls = {wallPrefab};
@@ -52,6 +52,9 @@ void ShopManager::ShopWallInit() {
     walls.emplace_back(wallPrefab->Instantiate(position, wallPrefab->Rotation(), Object()));
   }
   OnShopSpaceLevelUp(UnlockData::LevelOnThisTime(LicenseKind::space), LicenseKind::space);
+} catch (const std::exception&) {
+  GameTool::LogError("商店管理：隔离墙初始化错误，已停止隔离墙的初始化");
+  throw;
 }
 
 void ShopManager::OnShopSpaceLevelUp(int level, const std::string& type) {
