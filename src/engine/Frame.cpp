@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/DrawWorld.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/World.h"
@@ -52,7 +53,10 @@ void RunFrame(float realSeconds) {
   scheduler::RunEndOfFrame();
 
   world.DestroyDoomed();
+  const Handle<VirtualCamera> view = VirtualCamera::Foremost();
   scenes::Advance();
+  // A new scene's first picture must not be taken from where the old one's camera stood.
+  if (VirtualCamera::Foremost() != view) CameraBrain::UpdateAll();
   layout::Settle();
   store::Commit();
 }

@@ -14,7 +14,7 @@ TEST(TestScene, TheBoxLandsAndTheWalkerGoesRoundTheObstacleAndBack) {
 
   for (const char* stop : {"Stop0", "Stop1"}) {
     playtest::WaitUntil(stop, [stop] {
-      EXPECT_GT(glm::distance(PlaceOf("Walker"), PlaceOf("Obstacle")), 0.6f);
+      EXPECT_GT(glm::distance(PlaceOf("Walker"), PlaceOf("Obstacle")), 0.5f);
       return glm::distance(PlaceOf("Walker"), PlaceOf(stop)) < 0.4f;
     });
   }

@@ -1,5 +1,8 @@
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "foundation/player/UnlockData.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/TrashCan.h"
@@ -51,6 +54,12 @@ TEST(Scene, EachOfTheTutorialsSpotsIsFreeAndSeesItsTarget) {
     Step(3);
     EXPECT_TRUE(IsGazingAt(*target));
   }
+}
+
+TEST(Scene, ItsFirstPictureIsSeenThroughThePlayersEyes) {
+  Launch(InTempFolder(), PrepareFreePlay);
+  while (scenes::ActiveName() != "Main_Game_1" && time::Now() < 10) Step();
+  EXPECT_THAT(Camera::Main()->Object().Position(), IsNear(SceneObject::FindByTag("Player")->Position(), 2));
 }
 
 TEST(Scene, NothingCanLeaveTheTownSideways) {
