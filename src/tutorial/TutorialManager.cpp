@@ -96,7 +96,6 @@ void TutorialManager::LoadData() {
   SaveData();
   arrowObj = ResourcesManager::Instance()->LoadAsset(ResPath::OtherPrefabs + "引导箭头", Object());
   arrowObj->SetActive(false);
-  canGetNewBoxOfGoods = currentStep <= 移动控制;
 }
 
 void TutorialManager::SaveData() const { GameTool::SetInt(SAVE_DATA_KEYWORD, static_cast<int>(currentStep)); }

@@ -23,6 +23,8 @@ class TutorialManager : public EngineSingleton<TutorialManager>, public ILoadDat
   bool CheckInWhatState(E_TutorialState state) const { return onTutorialState && currentStep == state; }
   // True for every step once the tutorial is over.
   bool IsBeyondSomeState(E_TutorialState state) const { return !onTutorialState || state < currentStep; }
+  // A cashier would keep the player from the counter, and so from its lessons, for days.
+  bool AllowsCashier() const { return IsBeyondSomeState(E_TutorialState::结账两次); }
   // The energy that leaving this step pays, once.
   static int CheckCanGetSanByState(E_TutorialState state);
 
@@ -132,7 +134,6 @@ class TutorialManager : public EngineSingleton<TutorialManager>, public ILoadDat
 
   E_TutorialState currentStep = E_TutorialState::Null;
   bool onTutorialState = false;
-  bool canGetNewBoxOfGoods = false;
   engine::RoutineHandle currentStepHandler;
 
   engine::Handle<engine::SceneObject> superMarketRoot;

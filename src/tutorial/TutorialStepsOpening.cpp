@@ -5,9 +5,11 @@
 #include "foundation/events/EventDispatcher.h"
 #include "npc/NpcManager.h"
 #include "shopfloor/boxes/BoxManager.h"
+#include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/building/ShopManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "shopfloor/racks/RackLayout.h"
 #include "shopfloor/racks/RackManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
@@ -61,31 +63,41 @@ Routine TutorialManager::HandleMovementControl() {
 Routine TutorialManager::HandleBoxPickup() {
   const Handle<BoxManager> boxes = BoxManager::Instance();
   co_await Until([boxes] { return boxes->HasInit(); });
-  const bool hasNoBox = boxes->BoxCount() == 0 && !boxes->HasBoxesComing();
-  if (std::exchange(canGetNewBoxOfGoods, false) || (hasNoBox && RacksAreEmpty())) {
+  if (boxes->BoxCount() == 0 && !boxes->HasBoxesComing()) {
+    if (!RacksAreEmpty()) co_return SetTutorialStep(设置价格标签);
     boxes->BoxGenerateByID(firstGoods, false, 0);
-  } else if (hasNoBox) {
-    co_return SetTutorialStep(设置价格标签);
   }
   co_await Seconds(0.1);
   ShowTip("tips.引导.拿取箱子");
   co_await LetPlayer2TheBox(true);
-  co_await GuideMainFunctionBtn(lookTarget, Beyond(拿取盒子));
+  co_await GuideMainFunctionBtn(lookTarget, [this] { return IsBeyondSomeState(拿取盒子) || !lookTarget; });
 }
 
+// One layer. If that is full before the box is empty, the driver runs this again.
 Routine TutorialManager::HandlePutItem2Rack() {
+  const Handle<MyBox> box = p_Control->CarriedBox();
+  if (!box) {
+    // It went into the trash can with its goods. Once it is gone, step 5 knows how to go on.
+    co_await Seconds(2);
+    currentStep = 拿取盒子;
+    co_return;
+  }
+  const auto findRoom = [racks = RackManager::Instance(), kind = box->CanInRackType(), goods = box->GoodsId()] {
+    return racks->GetTheEmptyRackLayoutByType(kind, goods);
+  };
+  const Handle<RackLayout> layer = findRoom();
+  if (!layer) co_return SetTutorialStep(丢弃盒子);
+
   ShowTip("tips.引导.商品上架");
   arrowOffsetY = aboveLayer;
-  co_await WaitFindTheLookObjByTag("Rack_Layout");
+  OnFindTheTarget(layer->Object());
   DetachArrow();  // A layer takes each child for one of its goods.
   LetPlayerMoveOnTarget(2, Side::MinusZ, 2, false);
   co_await SetCamLook(2.1f, 0.3f, false, {0, 0.25f, 0});
-  const Handle<SceneObject> layer = lookTarget;
   CloseAllHightLight();
-  co_await GuideMainFunctionBtn(layer,
-                                [this] { return IsBeyondSomeState(摆放货物到货架) || !p_Control->CarriedBox(); });
-  // The box went into the trash can with its goods, and step 5 knows how to go on without one.
-  if (currentStep == 摆放货物到货架) currentStep = 拿取盒子;
+  co_await GuideMainFunctionBtn(layer->Object(), [&] {
+    return IsBeyondSomeState(摆放货物到货架) || !p_Control->CarriedBox() || findRoom() != layer;
+  });
   co_await Seconds(0.5);
 }
 

@@ -69,6 +69,15 @@ TEST(Straying, ThePlayerIsNotHeldWhileTheGazeMissesTheTarget) {
   FollowTutorialUntil(丢弃盒子);
 }
 
+TEST(Straying, ABoxThatOverfillsTheFirstLayerGoesOnToTheNext) {
+  StartAt(拿取盒子, [] {
+    PrepareStartingRacks({{0, 8}}, {});
+    PrepareBox(E_BoxType::木架箱, 0, 12);
+  });
+  FollowTutorialUntil(丢弃盒子);
+  EXPECT_EQ(RackManager::Instance()->AllGoodsCount(), 20);
+}
+
 TEST(Straying, AFullBoxInTheTrashCanIsReplaced) {
   StartAt(拿取盒子);
   FollowTutorialUntil(摆放货物到货架);
@@ -102,7 +111,9 @@ TEST(Straying, TheCounterCanBeLeftWhileNoCustomerCanCome) {
   Tap(Control::Function);
   WaitUntil("the counter", IsAtCounter);
   EXPECT_TRUE(FindShown("商店.btn", ShownScreen(E_UiId::Counter)));
-  LeaveCounter();
+  TapCounterKey("退出收银.btn");
+  EXPECT_FALSE(ShownScreen(E_UiId::TempHireCashier));
+  WaitForControls();
   StartNextDay();
   OpenShop();
   EnterCounter();

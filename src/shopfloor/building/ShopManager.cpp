@@ -9,6 +9,7 @@
 #include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
 
 using namespace engine;
@@ -83,7 +84,7 @@ void ShopManager::StorageDestroy() { GameDefine::p_Control->SaleRack(); }
 
 void ShopManager::CheckTemporaryHireWorker() {
   if (UnlockData::CheckServerLockByName(ServiceName::cashier) || TimeManager::Instance()->FirstTimeEnterGameToday() ||
-      NpcManager::instance->CashierCount() != 0) {
+      NpcManager::instance->CashierCount() != 0 || !TutorialManager::Instance()->AllowsCashier()) {
     return;
   }
   UIManager::Instance()->ShowUI(E_UiId::TempHireCashier);

@@ -11,6 +11,7 @@
 #include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/controls/MQButton.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
 
 using namespace engine;
@@ -50,7 +51,7 @@ void UI_Counter::UIInit() {
 
 void UI_Counter::OnExit() {
   GameDefine::p_Control->QuitMakeMoneyMode();
-  if (UnlockData::CheckServerLockByName(ServiceName::cashier)) return;
+  if (UnlockData::CheckServerLockByName(ServiceName::cashier) || !TutorialManager::Instance()->AllowsCashier()) return;
   UIManager::Instance()->ShowUI(E_UiId::TempHireCashier);
   EventDispatcher::TriggerEvent(E_MessageType::OnSetTempHireWoker, temporaryCashier);
 }

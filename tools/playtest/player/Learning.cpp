@@ -21,6 +21,8 @@
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/racks/RackManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/computer/GoodsCart.h"
+#include "ui/computer/UI_Shop.h"
 
 namespace playtest {
 namespace {
@@ -28,8 +30,8 @@ namespace {
 using namespace engine;
 using enum E_TutorialState;
 
-constexpr int potatoChips = 5, produceStand = 48;   // Of "ItemCfg".
-constexpr int secondGoods = 1, firstExtension = 8;  // Of "LicenseCfg".
+constexpr int water = 4, potatoChips = 5, produceStand = 48;  // Of "ItemCfg".
+constexpr int secondGoods = 1, firstExtension = 8;            // Of "LicenseCfg".
 constexpr int lowStock = 8;
 constexpr float moneyForStock = 18;
 constexpr float readingSeconds = 1.1f;  // A panel has slid in by then.
@@ -46,6 +48,7 @@ void TakeIn() {
 float MoneyNeeded() {
   const auto permit = [](int id) { return UnlockData::ReadFloat(id, "price"); };
   switch (TutorialStep()) {
+    case 完成商品结算: return PriceOf({{water}});
     case 许可证: return permit(secondGoods) + moneyForStock;
     case 购买新货架: return PriceOf({{produceStand}}) + moneyForStock;
     case 商店拓展: return permit(firstExtension);
@@ -81,15 +84,25 @@ void Stroll() {
 }
 
 ComputerPage PageOfStep() {
-  return TutorialStep() == 进入货架购买页 || TutorialStep() == 购买新货架 ? ComputerPage::Goods : ComputerPage::Permits;
+  return TutorialStep() == 许可证 || TutorialStep() > 购买新货架 ? ComputerPage::Permits : ComputerPage::Goods;
 }
 
-// The two steps that only their panels guide.
+// Such a step has no hand to follow, or one on a cart that would not do.
+bool MustChoose() {
+  const E_TutorialState step = TutorialStep();
+  if (step != 完成商品结算 && step != 购买新货架) return step == 商店拓展;
+  const auto cart = Computer().ChoicesPageByID("goodsCart").As<GoodsCart>();
+  return !cart->CheckHasGoodsType({step == 购买新货架 ? E_GoodsType::果蔬架 : E_GoodsType::干}) ||
+         cart->AmountDue() > DataManager::GetCurrentMoney();
+}
+
 void BuyWhatThePanelNames() {
   OpenComputer(PageOfStep());
   TakeIn();
-  if (TutorialStep() == 购买新货架) return AddToCart({produceStand});
-  Expect(BuyLicense(firstExtension), "the extension to be on sale");
+  if (TutorialStep() == 商店拓展) return Expect(BuyLicense(firstExtension), "the extension to be on sale");
+  if (TutorialStep() == 引导完成 || IsScreenDarkened()) return;
+  EmptyCart();
+  AddToCart({TutorialStep() == 购买新货架 ? produceStand : water});
 }
 
 Handle<MyBox> BoxToPutAway() {
@@ -100,6 +113,9 @@ Handle<MyBox> BoxToPutAway() {
 }
 
 bool ShouldOrder() {
+  // This early, the computer has a button only at the counter of a shop that has run dry.
+  if (TutorialStep() < 开始购买商品 && !(IsAtCounter() && FindShown("商店.btn", ShownScreen(E_UiId::Counter))))
+    return false;
   return RackManager::Instance()->AllGoodsCount() < lowStock && GoodsDeliveryManager::Instance()->IsEmpty() &&
          DataManager::GetCurrentMoney() >= PriceOf({{potatoChips}});
 }
@@ -153,13 +169,14 @@ void TakeTurn() {
     LookAround();
   } else if (FindShown("教程小手（移动")) {
     Stroll();
+  } else if (canAfford && !IsScreenDarkened() && MustChoose()) {
+    BuyWhatThePanelNames();
   } else if (Fingertip() && (canAfford || IsScreenDarkened())) {
     PressWhereTheHandPoints();
-  } else if (panel && canAfford && (step == 购买新货架 || step == 商店拓展)) {
-    BuyWhatThePanelNames();
   } else if (step == 结束一天 || step == 结账五次 || !canAfford || IsLeftAlone()) {
     TendShop();
-  } else if (step >= 许可证 && !WaitFor([] { return Fingertip().has_value(); }, 2) && TutorialStep() == step) {
+  } else if ((step == 完成商品结算 || step >= 许可证) && !WaitFor([] { return Fingertip().has_value(); }, 2) &&
+             TutorialStep() == step) {
     // The hand waits for the computer to be closed, or on a page that was left.
     ShownScreen(E_UiId::Shop) ? CloseComputer() : OpenComputer(PageOfStep());
   }
