@@ -88,6 +88,7 @@ class TutorialManager : public EngineSingleton<TutorialManager>, public ILoadDat
   void DetachArrow();
   // Each leg of the walk is a straight line, and takes half of `moveTime`.
   void LetPlayerMoveOnTarget(float moveTime, Side dis, float posOffset, bool needMoveToShopDoor);
+  Routine WalkToMarkedBox(bool afterCanMove);
   Routine SetCamLook(float moveTime, float lookTime, bool afterCanMove, engine::Vec3 lookOffset = {});
 
   // Steps 1 to 9

@@ -36,6 +36,14 @@ void ShowTip(const std::string& key) { EventDispatcher::TriggerEvent(E_MessageTy
 
 bool RacksAreEmpty() { return !RackManager::Instance()->HasGoodsInShop(); }
 
+// Full or emptied. A prize may have brought other boxes, with goods that the first racks do not take.
+Handle<MyBox> FirstCrate() {
+  for (const auto& box : BoxManager::Instance()->Boxes()) {
+    if (!box->IsDiscarded() && (box->GoodsId() == firstGoods || box->hasCount == 0)) return box;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Routine TutorialManager::HandleIntroduction() {
@@ -62,14 +70,18 @@ Routine TutorialManager::HandleMovementControl() {
 
 Routine TutorialManager::HandleBoxPickup() {
   const Handle<BoxManager> boxes = BoxManager::Instance();
-  co_await Until([boxes] { return boxes->HasInit(); });
-  if (boxes->BoxCount() == 0 && !boxes->HasBoxesComing()) {
+  co_await Until([boxes] { return boxes->HasInit() && !boxes->HasBoxesComing(); });
+  if (!FirstCrate()) {
     if (!RacksAreEmpty()) co_return SetTutorialStep(设置价格标签);
     boxes->BoxGenerateByID(firstGoods, false, 0);
   }
   co_await Seconds(0.1);
   ShowTip("tips.引导.拿取箱子");
-  co_await LetPlayer2TheBox(true);
+  co_await Until([boxes] { return !boxes->HasBoxesComing(); });
+  const Handle<MyBox> crate = FirstCrate();
+  if (!crate) co_return;
+  OnFindTheTarget(crate->Object());
+  co_await WalkToMarkedBox(false);
   co_await GuideMainFunctionBtn(lookTarget, [this] { return IsBeyondSomeState(拿取盒子) || !lookTarget; });
 }
 
@@ -77,8 +89,7 @@ Routine TutorialManager::HandleBoxPickup() {
 Routine TutorialManager::HandlePutItem2Rack() {
   const Handle<MyBox> box = p_Control->CarriedBox();
   if (!box) {
-    // It went into the trash can with its goods. Once it is gone, step 5 knows how to go on.
-    co_await Seconds(2);
+    // It went into the trash can with its goods, and step 5 knows how to go on from there.
     currentStep = 拿取盒子;
     co_return;
   }
@@ -95,8 +106,9 @@ Routine TutorialManager::HandlePutItem2Rack() {
   LetPlayerMoveOnTarget(2, Side::MinusZ, 2, false);
   co_await SetCamLook(2.1f, 0.3f, false, {0, 0.25f, 0});
   CloseAllHightLight();
+  if (box && !box->IsOPen()) box->SwitchBox();  // The mask would cover the button for that.
   co_await GuideMainFunctionBtn(layer->Object(), [&] {
-    return IsBeyondSomeState(摆放货物到货架) || !p_Control->CarriedBox() || findRoom() != layer;
+    return IsBeyondSomeState(摆放货物到货架) || !p_Control->CarriedBox() || !box->IsOPen() || findRoom() != layer;
   });
   co_await Seconds(0.5);
 }

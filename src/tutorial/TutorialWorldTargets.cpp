@@ -113,10 +113,14 @@ Routine TutorialManager::SetCamLook(float moveTime, float lookTime, bool afterCa
   co_await Seconds(moveTime + lookTime);
 }
 
+Routine TutorialManager::WalkToMarkedBox(bool afterCanMove) {
+  LetPlayerMoveOnTarget(1.5f, Side::PlusZ, 1.5f, true);
+  co_await SetCamLook(2.5f, 0.3f, afterCanMove);
+}
+
 Routine TutorialManager::LetPlayer2TheBox(bool isForce) {
   co_await WaitFindTheLookObjByTag("Item_Box");
-  LetPlayerMoveOnTarget(1.5f, Side::PlusZ, 1.5f, true);
-  co_await SetCamLook(2.5f, 0.3f, !isForce);
+  co_await WalkToMarkedBox(!isForce);
   if (!isForce) CloseAllHightLight();
   co_await NextFrame();
 }

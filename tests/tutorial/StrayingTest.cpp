@@ -35,11 +35,12 @@ void PrepareNight() {
   store::SetString("GameTimeState", "False,True");
 }
 
-TEST(Straying, WithoutABoxAndWithoutGoodsANewBoxComes) {
-  StartAt(摆放货物到货架);
+TEST(Straying, WithoutTheCrateAndWithoutGoodsANewCrateComes) {
+  constexpr int milk = 14;
+  StartAt(摆放货物到货架, [] { PrepareBox(E_BoxType::纸箱, milk, 12); });
   FollowTutorialUntil(丢弃盒子);
   EXPECT_EQ(RackManager::Instance()->AllGoodsCount(), 12);
-  EXPECT_EQ(BoxManager::Instance()->BoxCount(), 1);
+  EXPECT_EQ(BoxManager::Instance()->BoxCount(), 2);
 }
 
 TEST(Straying, WithoutABoxButWithGoodsThePriceIsNextAndItsScreenMayBeClosed) {
@@ -159,6 +160,14 @@ TEST(Straying, AHoldThatStocksALayerDoesNotThrowTheBoxWhenTheGazeSlips) {
   Wait(0.5f);
   EXPECT_FALSE(Player().OnLook());
   EXPECT_TRUE(Player().CarriedBox());
+}
+
+TEST(Straying, TheNoticeOfEmptyRacksWalksThePlayerToABox) {
+  StartAt(引导完成, [] { PrepareBox(E_BoxType::木架箱, 0, 12); });
+  WaitForBoxes();
+  EnterCounter();
+  Tap("yes_btn", ShownScreen(E_UiId::Notice));
+  WaitUntil("the box under the gaze", [] { return HasControls() && IsGazingAt(*LooseBoxes().front()); });
 }
 
 TEST(Straying, ACartThatCannotBePaidCanBeChanged) {
