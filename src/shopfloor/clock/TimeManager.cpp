@@ -77,7 +77,7 @@ void TimeManager::OnBackground(bool inBackground) {
 int TimeManager::GameDay() const { return static_cast<int>(passedGameTime) / OneDayTime; }
 
 int TimeManager::GameSeconds() const {
-  return static_cast<int>(std::fmod(passedGameTime, OneDayTime) * (secondsPerDay / OneDayTime));
+  return static_cast<int>(std::fmod(passedGameTime, OneDayTime) * (double{secondsPerDay} / OneDayTime));
 }
 
 std::string TimeManager::Hours() const {

@@ -139,7 +139,7 @@ std::vector<Handle<ProductItem>> RackLayout::GetGoodsInfo(int count) const {
 }
 
 std::vector<Handle<ProductItem>> RackLayout::TakeGoods(int count) {
-  const auto taken = GetGoodsInfo(count);
+  auto taken = GetGoodsInfo(count);
   if (taken.empty()) return taken;
   hasCount -= static_cast<int>(taken.size());
   if (hasCount == 0) ResetRackInfo();

@@ -152,7 +152,7 @@ bool TryGoTo(Handle<Component> item) {
       Wait(stuckSeconds);
       continue;
     }
-    const Vec3 spot = spots[attempt % spots.size()];
+    const Vec3& spot = spots[attempt % spots.size()];
     if (spot != Feet()) TryWalkTo(spot);
     if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
   }

@@ -25,7 +25,7 @@ std::vector<Vec3> RoundCorners(const std::vector<Vec3>& path, float radius, bool
   std::vector<Vec3> rounded;
   const size_t count = path.size();
   for (size_t i = 0; i < count; ++i) {
-    const Vec3 corner = path[i];
+    const Vec3& corner = path[i];
     if (!closed && (i == 0 || i + 1 == count)) {
       rounded.push_back(corner);
       continue;
