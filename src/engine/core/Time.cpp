@@ -21,7 +21,6 @@ float RealDelta() { return realDelta; }
 double Now() { return now; }
 double RealNow() { return realNow; }
 int64_t FrameCount() { return frameCount; }
-float Scale() { return scale; }
 void SetScale(float newScale) { scale = std::max(newScale, 0.0f); }
 
 void BeginFrame(float realSeconds) {

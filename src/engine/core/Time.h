@@ -17,7 +17,6 @@ double Now();
 double RealNow();
 int64_t FrameCount();
 
-float Scale();
 void SetScale(float scale);
 
 // For the frame loop.

@@ -46,8 +46,6 @@ int64_t DateTime::Seconds() const {
   return int64_t{DayNumber()} * secondsPerDay + hour * secondsPerHour + minute * secondsPerMinute + second;
 }
 
-int DateTime::Weekday() const { return ToFields(Seconds()).tm_wday; }
-
 std::string DateTime::Text(const char* pattern) const {
   const std::tm fields = ToFields(Seconds());
   char text[128];

@@ -25,8 +25,6 @@ struct DateTime {
   int64_t Seconds() const;
   // The difference of two is the number of midnights between them.
   int DayNumber() const;
-  // 0 is Sunday.
-  int Weekday() const;
 
   DateTime Date() const { return {year, month, day}; }
   DateTime AddSeconds(int64_t seconds) const { return FromSeconds(Seconds() + seconds); }

@@ -90,7 +90,6 @@ enum class Axis { X, Y, Z };
 
 // The forms with an axis leave the other axes to other tweens.
 Tween MoveTo(SceneObject& object, Vec3 position, float seconds);
-Tween MoveTo(SceneObject& object, Axis axis, float position, float seconds);
 Tween MoveLocalTo(SceneObject& object, Vec3 position, float seconds);
 Tween MoveLocalTo(SceneObject& object, Axis axis, float position, float seconds);
 Tween MoveAnchoredTo(RectTransform& rect, Vec2 position, float seconds);

@@ -52,10 +52,6 @@ Tween MoveTo(SceneObject& object, Vec3 position, float seconds) {
   return Whole(object, &SceneObject::Position, &SceneObject::SetPosition, position, seconds);
 }
 
-Tween MoveTo(SceneObject& object, Axis axis, float position, float seconds) {
-  return Along(axis, object, &SceneObject::Position, &SceneObject::SetPosition, position, seconds);
-}
-
 Tween MoveLocalTo(SceneObject& object, Vec3 position, float seconds) {
   return Whole(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, position, seconds);
 }

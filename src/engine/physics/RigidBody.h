@@ -28,7 +28,6 @@ class RigidBody : public Component {
   void Describe(Fields& fields) override;
   void OnFieldsChanged() override { ChangeMode(); }
 
-  bool IsKinematic() const { return isKinematic; }
   // Either change brings it to rest. What a walking body lets go of while holding it through a wall comes back to the
   // near side.
   void SetKinematic(bool on);
@@ -42,8 +41,7 @@ class RigidBody : public Component {
   };
   static constexpr Axes allAxes{true, true, true};
 
-  // The world axes that it cannot turn about.
-  Axes FrozenRotation() const { return frozenRotation; }
+  // It cannot turn about these world axes.
   void FreezeRotation(Axes axes);
 
   float Mass() const { return mass; }

@@ -54,7 +54,6 @@ void Component::AddCall(std::string name, double delay, double interval, std::fu
 
 void Component::CancelCalls(std::string_view name) { scheduler::CancelCalls(GetTicket(), name); }
 void Component::CancelAllCalls() { scheduler::CancelCalls(GetTicket(), std::nullopt); }
-bool Component::HasPendingCall(std::string_view name) const { return scheduler::HasCall(GetTicket(), name); }
 
 bool Component::Receive(std::string_view operation, const Message& message) {
   const Fields fields = Fields::Of(*this);

@@ -52,7 +52,6 @@ class Component : public Tracked {
   }
   void CancelCalls(std::string_view name);
   void CancelAllCalls();
-  bool HasPendingCall(std::string_view name) const;
 
   // Calls a described operation by name. False when there is none.
   bool Receive(std::string_view operation, const Message& message = {});

@@ -16,14 +16,12 @@ namespace engine {
 struct RoutineWait {
   bool atEndOfFrame = false;
   double gameTime = 0;
-  double realTime = 0;
   std::function<bool()> condition;
 };
 
 inline RoutineWait NextFrame() { return {}; }
 inline RoutineWait EndOfFrame() { return {.atEndOfFrame = true}; }
 RoutineWait Seconds(double seconds);
-RoutineWait RealSeconds(double seconds);
 inline RoutineWait Until(std::function<bool()> condition) { return {.condition = std::move(condition)}; }
 inline RoutineWait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
 

@@ -46,7 +46,7 @@ class RoutineRun {
   bool IsDue(bool atEndOfFrame) const {
     const RoutineWait& wait = stack.back().coroutine.promise().wait;
     if (wait.atEndOfFrame || atEndOfFrame) return wait.atEndOfFrame && atEndOfFrame;
-    return time::FrameCount() > waitingSinceFrame && time::Now() >= wait.gameTime && time::RealNow() >= wait.realTime &&
+    return time::FrameCount() > waitingSinceFrame && time::Now() >= wait.gameTime &&
            (!wait.condition || wait.condition());
   }
 
@@ -81,7 +81,6 @@ class RoutineRun {
 };
 
 RoutineWait Seconds(double seconds) { return {.gameTime = time::Now() + seconds}; }
-RoutineWait RealSeconds(double seconds) { return {.realTime = time::RealNow() + seconds}; }
 
 void RoutineHandle::Stop() const {
   if (const auto running = run.lock()) running->Stop();
@@ -148,10 +147,6 @@ void CancelCalls(Ticket owner, std::optional<std::string_view> name) {
   for (DelayedCall& delayed : calls) {
     if (delayed.owner == owner && (!name || delayed.name == *name)) delayed.owner = {};
   }
-}
-
-bool HasCall(Ticket owner, std::string_view name) {
-  return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.owner == owner && call.name == name; });
 }
 
 void RunDue() {

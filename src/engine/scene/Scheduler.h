@@ -17,7 +17,6 @@ void StopRoutines(Ticket host);
 void AddCall(Ticket owner, std::string name, double delay, double interval, std::function<void()> call);
 // With no name, all of the owner's.
 void CancelCalls(Ticket owner, std::optional<std::string_view> name);
-bool HasCall(Ticket owner, std::string_view name);
 
 void RunDue();
 void RunEndOfFrame();

@@ -31,10 +31,6 @@ class Canvas final : public Listed<Canvas> {
   // From 0, the width decides, to 1, the height does. With none, the whole reference is always on the screen.
   void SetMatch(std::optional<float> widthOrHeight);
 
-  // Higher is in front; among equals, the one created later.
-  int SortOrder() const { return order; }
-  void SetSortOrder(int newOrder) { order = newOrder; }
-
  protected:
   void OnCreate() override { Fit(); }
   void OnEnable() override;
@@ -45,7 +41,7 @@ class Canvas final : public Listed<Canvas> {
 
   Vec2 reference{1920, 1080};
   std::optional<float> match;
-  int order = 0;
+  int order = 0;  // Higher is in front; among equals, the one created later.
 };
 
 }  // namespace engine

@@ -23,7 +23,6 @@ class Graphic : public Component {
 
   // Also when it is transparent.
   bool CatchesTouches() const { return catchesTouches; }
-  void SetCatchesTouches(bool on) { catchesTouches = on; }
 
   // What a layout should give it. Both are cheap to ask every frame.
   virtual float PreferredWidth() const = 0;

@@ -43,11 +43,8 @@ class Text final : public Graphic {
 
   float FontSize() const { return style.size; }
   void SetFontSize(float size) { style.size = size; }
-  void SetAlignment(Vec2 point) { align.point = point; }
-  void SetWrap(bool on) { wrap = on; }
   void SetRichText(bool on) { style.rich = on; }
 
-  Color OutlineColor() const { return outlineColor; }
   void SetOutlineColor(Color color) { outlineColor = color; }
   void SetOutlineWidth(float width) { outline = width; }
 
