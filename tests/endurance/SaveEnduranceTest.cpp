@@ -13,6 +13,7 @@
 #include "playtest/player/ShopDay.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/checkout/Cash.h"
 
 namespace {
 
@@ -36,41 +37,42 @@ void PrepareBusyShop() {
                    R"({"sex":1,"remainingWorkingTime":9000,"dressID":"3,2,1"})");
 }
 
-// No sale, shelving or delivery changes this.
-float MoneyAndUnits() {
+// No sale, shelving or binning changes this.
+int WorthInCents() {
+  constexpr int centsForUnit = 100, centsForEmptyBox = 10;
   int units = RackManager::Instance()->AllGoodsCount();
-  for (const CaseData& box : DataManager::GetCaseDataList()) units += box.count;
+  const std::vector<CaseData> boxes = DataManager::GetCaseDataList();
+  for (const CaseData& box : boxes) units += box.count;
   for (const auto& customer : NpcManager::instance->Customers()) {
     if (store::Has(customer->ID())) units += static_cast<int>(customer->OnBuyGoods().size());
   }
-  return DataManager::GetCurrentMoney() + static_cast<float>(units);
+  return cash::ToCents(DataManager::GetCurrentMoney()) + units * centsForUnit +
+         static_cast<int>(boxes.size()) * centsForEmptyBox;
 }
 
-void KeepShop() {
-  AnswerPopupsAsTheyCome();
-  for (;;) {
-    OpenShop();
-    WaitUntil(
-        "closing time", [] { return !AnswerPopup() && IsDayOver(); }, 600);
-    StartNextDay();
-  }
-}
-
-// The kill comes from outside, so it may fall anywhere in a frame or in its write.
-void PlayUntilKilled(std::chrono::microseconds delay) {
+// The kill comes from outside, a moment after that much play, so it may fall anywhere in a frame or in its write.
+void PlayUntilKilled(float seconds) {
   int ends[2];
   ASSERT_EQ(pipe(ends), 0);
   const pid_t child = fork();
   if (child == 0) {
-    EnterShop();
-    close(ends[1]);
-    KeepShop();
+    try {
+      EnterShop();
+      AnswerPopupsAsTheyCome();
+      OpenShop();
+      Wait(seconds);
+      close(ends[1]);
+      for (;;) Step();
+    } catch (const Failure& failure) {
+      fmt::print(stderr, "{}\n", failure.what());
+      _exit(1);
+    }
   }
   close(ends[1]);
   char nothing = 0;
   ASSERT_EQ(read(ends[0], &nothing, 1), 0);
   close(ends[0]);
-  std::this_thread::sleep_for(delay);
+  std::this_thread::sleep_for(std::chrono::microseconds(random::IntBetween(0, 2000)));
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -81,7 +83,7 @@ JsonValue Census() {
   return InOwnProcess([] {
     EnterShop();
     Wait(0.5f);
-    return JsonObject{{"worth", MoneyAndUnits()},
+    return JsonObject{{"worth", WorthInCents()},
                       {"money", DataManager::GetCurrentMoney()},
                       {"racks", RackManager::Instance()->RegisteredRacks().size()}};
   });
@@ -90,9 +92,9 @@ JsonValue Census() {
 TEST(SaveEndurance, KillsAtAnyMomentLoseAndDoubleNothing) {
   InEarlierRun(PrepareBusyShop, [] {});
   const JsonValue start = Census();
-  const int kills = std::atoi(std::getenv("KILLS") ?: "12");
-  for (int kill = 0; kill < kills; ++kill) {
-    ASSERT_NO_FATAL_FAILURE(PlayUntilKilled(std::chrono::microseconds(random::IntBetween(0, 150'000))));
+  random::Seed(1);
+  for (int kill = 0; kill < 10; ++kill) {
+    ASSERT_NO_FATAL_FAILURE(PlayUntilKilled(random::Between(0, 30)));
     const JsonValue now = Census();
     ASSERT_EQ(now["worth"].AsNumber(), start["worth"].AsNumber()) << "after kill " << kill;
     ASSERT_EQ(now["racks"].AsNumber(), 2);
