@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "playtest/player/Listening.h"
 
 namespace playtest {
 namespace {
@@ -51,6 +52,7 @@ void Launch(const RunSettings& settings, const std::function<void()>& prepareSav
   wallclock::Simulate(settings.now);
   platform::SetScreenSize(settings.screenSize);
   StartUp(settings.dataFolder);
+  if (!settings.soundFile.empty()) listening::Start(settings.soundFile);
   if (prepareSave) prepareSave();
   scenes::Load(settings.firstScene);
 }
@@ -64,10 +66,16 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
   Step();
 }
 
-void QuitGame() { ShutDown(); }
+void QuitGame() {
+  if (!current.soundFile.empty()) listening::Report();  // While the clips are still loaded.
+  ShutDown();
+}
 
 void Step(int frames) {
-  for (int i = 0; i < frames; ++i) RunFrame(current.frameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    RunFrame(current.frameSeconds);
+    listening::Capture(current.frameSeconds);
+  }
 }
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / current.frameSeconds)); }

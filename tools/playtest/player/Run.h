@@ -23,6 +23,7 @@ struct RunSettings {
   int64_t seed = 1;
   int64_t now = 1'767'261'600;        // Unix seconds: 10:00 on 1 January 2026. The time zone is UTC.
   std::filesystem::path shotsFolder;  // With none, nothing is drawn.
+  std::filesystem::path soundFile;    // With none, nothing is heard.
   glm::ivec2 screenSize{1280, 720};
   float frameSeconds = 1.0f / 30;
   std::string firstScene = "Boot";

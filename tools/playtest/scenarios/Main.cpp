@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/CommandLine.h"
+#include "playtest/player/Listening.h"
 #include "playtest/scenarios/Scenario.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ bool Play(Scenario scenario, Options options) {
     report["failure"] = failure.what();
   }
   report["errors"] = LoggedErrors().size();
+  if (!options.run.soundFile.empty()) report["sound"] = listening::Report();
   fmt::print("{}\n", JsonValue(report).ToJson());
   return report["ok"].AsBool();
 }
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   line.Option("--seed", options.run.seed, "The same seed gives the same run");
   line.Option("--now", options.run.now, "The time at the start, in Unix seconds");
   line.Option("--shots", options.run.shotsFolder, "Draws, and writes pictures into this folder");
+  line.Option("--sound", options.run.soundFile, "Renders what would be heard into this wave file");
   line.Option("--size", options.run.screenSize, "The screen's size");
   line.Option("--seconds", options.seconds, "idle: for how long; bench: how much play each timing covers");
   line.Option("--sales", options.sales, "serve: how many customers");
