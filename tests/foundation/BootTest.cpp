@@ -6,10 +6,12 @@
 #include "foundation/boot/LoadManagerDateAsync.h"
 #include "foundation/managers/EngineSingleton.h"
 #include "foundation/managers/ILoadDataOnLoadingScene.h"
+#include "playtest/player/Learning.h"
 #include "playtest/player/Run.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
 #include "support/RecordingChannel.h"
+#include "tutorial/TutorialManager.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -72,6 +74,24 @@ TEST(Boot, LoadsEveryStepFillsTheBarAndEntersTheGameWithMusic) {
   ASSERT_EQ(loads.size(), 2);
   EXPECT_EQ(loads[0]["load_start"].AsInteger(), 1);
   EXPECT_GE(loads[1]["load_time"].AsNumber(), 1);
+}
+
+TEST(Boot, ANewGameHasItsSixteenManagersAndLogsNoErrorToTheEndOfTheTutorial) {
+  auto& channel = test::RecordingChannel::Install();
+  LaunchToTheLoadingScreen();
+  std::vector<std::string> managers;
+  for (const auto& component : FindManagerRoot()->ComponentView()) managers.push_back(component->TypeName());
+  EXPECT_THAT(managers,
+              ElementsAre("LoadManagerDateAsync", "CoroutineController", "ResourcesManager", "LocalizationManager",
+                          "AudioManager", "TimeManager", "TutorialManager", "BoxManager", "GoodsDeliveryManager",
+                          "ProfitActivityController", "RemoteController", "GameManager", "CineController",
+                          "ActivityMgr", "GamePushCtrl", "UIManager"));
+
+  playtest::WaitUntil("the game scene", [] { return scenes::ActiveName() == "Main_Game_1"; });
+  playtest::FollowTutorialUntil(E_TutorialState::引导完成);
+  playtest::WaitUntil("the tutorial to end", [] { return !TutorialManager::Instance()->InTutorialState(); });
+  EXPECT_EQ(channel.Events("Load_check").size(), 15);
+  EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
 }
 
 TEST(Boot, AppliesTheSavedSettings) {
