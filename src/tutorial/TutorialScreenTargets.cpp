@@ -71,13 +71,17 @@ Routine TutorialManager::GuideMainFunctionBtn(Handle<SceneObject> target, std::f
 }
 
 Routine TutorialManager::Guide2Shop(bool isForce) {
+  // Forced, each screen adds its own hole, and what was added stays: of two holes the circle wins.
+  E_GuideType guideType = E_GuideType::Hand;
   E_PlayerState guidedState = E_PlayerState::手拿容器;
   while (!IsShown(E_UiId::Shop)) {
     if (const E_PlayerState state = p_Control->CurrentState(); std::exchange(guidedState, state) != state) {
       const bool walks = state == E_PlayerState::空手;
+      if (isForce && walks) guideType = guideType | E_GuideType::CircleMask;
+      if (isForce && state == E_PlayerState::收银) guideType = guideType | E_GuideType::RectMask;
       const E_UiId screen = walks ? E_UiId::ScreenControl : E_UiId::Counter;
       co_await WaitForElement(screen, "btn.shop");
-      GuideUIElement(screen, "btn.shop", !isForce ? E_GuideType::Hand : walks ? handAndCircle : handAndRectangle);
+      GuideUIElement(screen, "btn.shop", guideType);
     }
     co_await Seconds(shopPollSeconds);
   }
