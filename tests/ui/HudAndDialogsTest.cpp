@@ -9,6 +9,7 @@
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/racks/GoodsLabel.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/dialogs/UI_SetValue.h"
 #include "ui/framework/UIManager.h"
 
@@ -157,6 +158,18 @@ TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {
   Wait(2);
   EXPECT_FALSE(FindShown("体力.AniEffect") || FindShown("余额.AniEffect"));
   EXPECT_EQ(TextOf("余额.info"), "$1234.50");
+}
+
+TEST(Hud, TheActivityButtonsOpenNothingUntilTheTutorialIsPastTheGoodsPage) {
+  EnterShop([] { store::SetInt("TUTORIAL_STEP", static_cast<int>(E_TutorialState::开始购买商品)); });
+  Button& tasks = *FindShown("Activities/Task")->GetComponent<Button>();
+  ClickAtOnce(tasks);
+  EXPECT_FALSE(ShownScreen(E_UiId::AchiMission));
+  EXPECT_FALSE(FindShown("Activities/Task/Dot")) << "a tap clears the dot all the same";
+
+  TutorialManager::Instance()->SetTutorialStep(E_TutorialState::加入购物车);
+  ClickAtOnce(tasks);
+  EXPECT_TRUE(ShownScreen(E_UiId::AchiMission));
 }
 
 TEST(Settings, TheLanguageChangesAtOnceAndIsRememberedWithTheFrameRate) {

@@ -5,6 +5,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/player/UnlockData.h"
+#include "shopfloor/clock/TimeManager.h"
 #include "ui/computer/RowParts.h"
 
 using namespace engine;
@@ -24,8 +25,10 @@ OfferGrid::State ServerGrid::CheckState() {
     SetButtonState(state == LicenseState::Bought ? State::Owned : State::Buyable);
   } else if (DataManager::GetCurrentLevel() < neededLevel) {
     ShowLockedByLevel();
-  } else {
+  } else if (TimeManager::Instance()->PlayDays() < neededDays) {
     ShowLocked("ui.商店.许可证.btn.需求天数", neededDays + 1);  // The player counts days from 1.
+  } else {
+    SetButtonState(State::Locked);  // A row with no condition at all, which the table's reader reports.
   }
   return OnTimeState();
 }

@@ -86,7 +86,8 @@ void UI_Shop::HideUI() {
 void UI_Shop::CloseThisPage() {
   UIManager::Instance()->ReturnBeforeUI(E_UiId::Shop);
   // The back stack may have been cleared meanwhile, and the walking controls have no way out of the counter.
-  if (GameDefine::p_Control->CurrentState() == E_PlayerState::收银) UIManager::Instance()->ShowUI(E_UiId::Counter);
+  const auto player = GameDefine::p_Control;
+  if (player && player->CurrentState() == E_PlayerState::收银) UIManager::Instance()->ShowUI(E_UiId::Counter);
 }
 
 void UI_Shop::SwitchPage(int index) {

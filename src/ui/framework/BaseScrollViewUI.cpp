@@ -15,11 +15,12 @@ void BaseScrollViewUI::ItemInit(std::string_view itemPrefabsName, int maxCount, 
   scrollRect = Object().GetComponentInChildren<ScrollView>(Search::IncludeInactive);
   if (!scrollRect) return GameTool::LogError("滚动UI错误：找不到ScrollRect组件");
 
-  SceneObject& rowTemplate = *GameTool::FindTheChild(scrollRect->Object(), itemPrefabsName);
-  playerItemContent = rowTemplate.Parent();
-  rowTemplate.SetParent(playerItemContent->Parent());  // Out of the content, so that it never counts as a row.
-  rowTemplate.SetActive(false);
-  CoroutineController::Instance()->StartRoutine(BuildRows(rowTemplate, maxCount, std::move(onComplete)));
+  const auto rowTemplate = GameTool::FindTheChild(scrollRect->Object(), itemPrefabsName);
+  if (!rowTemplate) return GameTool::LogError(fmt::format("滚动UI错误：找不到行模板{}", itemPrefabsName));
+  playerItemContent = rowTemplate->Parent();
+  rowTemplate->SetParent(playerItemContent->Parent());  // Out of the content, so that it never counts as a row.
+  rowTemplate->SetActive(false);
+  CoroutineController::Instance()->StartRoutine(BuildRows(*rowTemplate, maxCount, std::move(onComplete)));
 }
 
 Routine BaseScrollViewUI::BuildRows(SceneObject& rowTemplate, int count, Callback<> onComplete) {
@@ -36,6 +37,7 @@ Routine BaseScrollViewUI::BuildRows(SceneObject& rowTemplate, int count, Callbac
 }
 
 void BaseScrollViewUI::RefreshAllItemInfo() {
+  if (!playerItemContent) return;
   for (int index = 0; index < playerItemContent->ChildCount(); ++index) {
     UpdateItemInfo(playerItemContent->Child(index), index);
   }
