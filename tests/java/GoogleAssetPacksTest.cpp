@@ -56,6 +56,8 @@ TEST_F(GoogleAssetPacks, ADeliveredPacksAssetsAreCopiedWhereTheyDiffer) {
 
   EXPECT_THAT(Files(), UnorderedElementsAre("data/pad_assets/same=1", "data/pad_assets/货/assets/changed=5"));
   EXPECT_TRUE(fs::last_write_time(root / "same") == longAgo);
+  const std::string beside = (pack / "manifest").string();
+  EXPECT_THAT(LoggedLines(), Contains(EndsWith("[PAD][文件一致，跳过复制]from：" + beside + " to:" + beside)));
   const std::string delivered = "pack 4 {status=4, packName=base}";
   EXPECT_THAT(heard, ElementsAre("pack 2 {packName=base}", delivered, delivered));
 }

@@ -90,9 +90,12 @@ void RUDGoogleSdk::CopyFolderIfNoExistsOrMD5NoMatch(const fs::path& from, const 
   if (!fs::is_directory(pack)) return;
 
   const fs::path assets = pack / "assets";
-  for (const fs::path& file : FilesBelow(assets)) {
-    const fs::path target = PlaceInside(to, WithForwardSlashes(file.lexically_relative(assets)));
-    if (PadFileIsMatch(file, target)) {
+  for (const fs::path& file : FilesBelow(pack)) {
+    const fs::path inAssets = file.lexically_relative(assets);
+    const bool outsideAssets = inAssets.empty() || *inAssets.begin() == ".." || inAssets == ".";
+    // A file beside the assets is its own target, and so always the same.
+    const fs::path target = outsideAssets ? file : PlaceInside(to, WithForwardSlashes(inAssets));
+    if (outsideAssets || PadFileIsMatch(file, target)) {
       Log("[PAD][文件一致，跳过复制]from：" + file.string() + " to:" + target.string());
       continue;
     }
