@@ -55,7 +55,7 @@ class RUDGoogleSdk final : public BaseSdk {
   void ShowRewardInters(const std::string& sceneName, Action success, Action fail) override;
 
   bool HasInters() override { return AskAdBridge(__func__, "isIntersFlag"); }
-  void ShowInters(const std::string& sceneName, Action onClose) override { ShowInterstitial(sceneName, {}, onClose); }
+  void ShowInters(const std::string& sceneName, Action onClose) override;
   void ShowInterstitial(const std::string& sceneName, Action onShow, Action onClose) override;
 
   void ShowBanner(BannerType bannerType) override;
@@ -64,9 +64,9 @@ class RUDGoogleSdk final : public BaseSdk {
   bool HasNative() override { return AskAdBridge(__func__, "isNativeFlag"); }
   void ShowNativeAd(const std::string& scene) override { ShowAd(__func__, "showNativeAd", scene); }
   void HideNative() override { HideAd(__func__, "hideNativeAd"); }
-  bool HasBigNative() override { return HasNative(); }
-  void ShowBigNative(const std::string& scene) override { ShowNativeAd(scene); }
-  void HideBigNative() override { HideNative(); }
+  bool HasBigNative() override { return AskAdBridge(__func__, "isNativeFlag"); }
+  void ShowBigNative(const std::string& scene) override { ShowAd(__func__, "showNativeAd", scene); }
+  void HideBigNative() override { HideAd(__func__, "hideNativeAd"); }
 
   bool GetTemplateAdFlag() override { return AskAdBridge(__func__, "isTemplateFlag"); }
   void ShowTemplateAd(const std::string& scene) override { ShowAd(__func__, "showTemplateAd", scene); }

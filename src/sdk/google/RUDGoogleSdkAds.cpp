@@ -57,6 +57,12 @@ void RUDGoogleSdk::ShowRewardInters(const std::string& sceneName, Action success
   ShowAd(__func__, "showRewardInterstitialAd", sceneName);
 }
 
+void RUDGoogleSdk::ShowInters(const std::string& sceneName, Action onClose) {
+  intersShowDelegate = nullptr;
+  intersCloseDelegate = onClose;
+  ShowAd(__func__, "showInterstitialAd", sceneName);
+}
+
 void RUDGoogleSdk::ShowInterstitial(const std::string& sceneName, Action onShow, Action onClose) {
   intersShowDelegate = onShow;
   intersCloseDelegate = onClose;
