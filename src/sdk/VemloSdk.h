@@ -39,7 +39,8 @@ class VemloSdk final : public engine::Component,
   // Such as "1.0.0.230830_g2_release".
   static std::string GetVersionCode();
 
-  // Completes exactly once: with the channel's answer, or with no text after `timeOut` seconds of game time.
+  // Completes exactly once: with the channel's answer, or with no text after `timeOut` seconds of game time, also
+  // when the channel fails to ask.
   void RequestRemoteConfig(Answer<std::string> complete, float timeOut);
   // Fetches a JSON object past any cache. Every failure completes with an empty one. The time-out is in real seconds.
   void LoadCdnConfig(const std::string& url, Answer<VemloJsonObject> complete, int timeOut);

@@ -56,6 +56,16 @@ TEST(GoogleGame, UsesARemoteConfigurationThatComesInTime) {
   EXPECT_EQ(RemoteController::currentControlData.free_product_interval, 9);
 }
 
+TEST(GoogleGame, LoadsWhenTheJavaSideFailsToFetchTheRemoteConfiguration) {
+  javaSide::Install();
+  javaSide::Fail("reqRemoteConfig");
+  StartOn();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("reqRemoteConfig is broken"), HasSubstr("reqRemoteConfig is broken"),
+                                        HasSubstr("reqRemoteConfig is broken")));
+  Wait(1);
+  EXPECT_THAT(TakeCalls("showBannerAd"), SizeIs(1));
+}
+
 TEST(GoogleGame, PaysARewardedVideoOnlyWhenItIsWatched) {
   javaSide::Install();
   javaSide::Answer("isRewardFlag", "true");
