@@ -56,13 +56,16 @@ TEST(GoogleGame, UsesARemoteConfigurationThatComesInTime) {
   EXPECT_EQ(RemoteController::currentControlData.free_product_interval, 9);
 }
 
-TEST(GoogleGame, LoadsWhenTheJavaSideFailsToFetchTheRemoteConfiguration) {
+// The Java methods that the loading calls and whose failure it outlives.
+class GoogleGameWithBrokenLoadingCall : public TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, GoogleGameWithBrokenLoadingCall, Values("reqRemoteConfig", "trackUserSet"));
+
+TEST_P(GoogleGameWithBrokenLoadingCall, LogsTheFailureAndShowsTheBanner) {
   javaSide::Install();
-  javaSide::Fail("reqRemoteConfig");
+  javaSide::Fail(GetParam());
   StartOn();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("reqRemoteConfig is broken"), HasSubstr("reqRemoteConfig is broken"),
-                                        HasSubstr("reqRemoteConfig is broken")));
   Wait(1);
+  EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr(std::string(GetParam()) + " is broken"))));
   EXPECT_THAT(TakeCalls("showBannerAd"), SizeIs(1));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "sdk/facade/ChannelLink.h"
 
 namespace Vemlo {
@@ -7,9 +9,7 @@ namespace Vemlo {
 // The facade's analytics. An event is a name, its items and a level; every other form is turned into that.
 class FacadeAnalytics : protected virtual ChannelLink {
  public:
-  void Track(const std::string& eventName, const KVItems& items, EventLevel level) {
-    Forward(&BaseSdk::Track, eventName, items, level);
-  }
+  void Track(const std::string& eventName, const KVItems& items, EventLevel level);
   // One item. A null value counts as 1.
   void Track(const std::string& eventName, const std::string& field, const engine::JsonValue& value, EventLevel level) {
     Track(eventName, {{field, value.IsNull() ? 1 : value}}, level);
@@ -27,9 +27,7 @@ class FacadeAnalytics : protected virtual ChannelLink {
   void DoEventMultipleWithLevel(const std::string& eventName, EventLevel level, const engine::JsonArray& keyValues) {
     Track(eventName, ObjectsToKvItems(keyValues), level);
   }
-  void TrackSpecial(SpecialEventName eventName, const KVItems& items, EventLevel level) {
-    Forward(&BaseSdk::TrackSpecial, eventName, items, level);
-  }
+  void TrackSpecial(SpecialEventName eventName, const KVItems& items, EventLevel level);
   void UmaTrackEvent(const std::string& eventId);
   void UmaTrackEvent(const std::string& eventId, const engine::JsonArray& keyValues);
 
@@ -44,6 +42,10 @@ class FacadeAnalytics : protected virtual ChannelLink {
 
   // From key, value, key, value. A null or empty key is skipped with its value, and so is a last key without one.
   static KVItems ObjectsToKvItems(const engine::JsonArray& keyValues);
+
+ private:
+  // A report that the channel fails to send is logged as an error: it must not break the flow that sent it.
+  static void Report(std::string_view operation, const std::function<void()>& send);
 };
 
 }  // namespace Vemlo
