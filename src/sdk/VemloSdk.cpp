@@ -68,12 +68,10 @@ std::string VemloSdk::GetVersionCode() {
 
 void VemloSdk::RequestRemoteConfig(Answer<std::string> complete, float timeOut) {
   const auto handler = std::make_shared<ActionHandler<std::string>>(std::move(complete));
-  try {
+  // When the channel fails to ask, the time-out still answers the caller, who waits for it.
+  FireAndForget(__func__, [&] {
     ChannelOrBase().RequestRemoteConfig([handler](const std::string& text) { handler->Invoke(text, true); });
-  } catch (const std::exception& error) {
-    // The caller waits for its answer, which the time-out still gives.
-    engine::log::Error(fmt::format("[VemloSdk] RequestRemoteConfig failed: {}", error.what()));
-  }
+  });
   WaitTo(timeOut, [handler] { handler->Invoke("", true); });
 }
 

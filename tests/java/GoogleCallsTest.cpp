@@ -152,12 +152,14 @@ TEST_F(GoogleChannel, AMissingAdvertisementBridgeIsOneLoggedError) {
 
 TEST_F(GoogleChannel, AJavaExceptionInTheActivityReachesTheCallerUnlessTheOperationHasAWayToFail) {
   for (const char* method :
-       {"phoneVibrate", "isPushPermission", "openPush", "getRewardMessage", "getCrossList", "crossAction",
-        "getUpdateInfo", "startUpdate", "getDeviceInfo", "loadSnapshot", "saveSnapshot"}) {
+       {"openWifiSettings", "phoneVibrate", "isPushPermission", "openPush", "getRewardMessage", "getCrossList",
+        "crossAction", "getUpdateInfo", "startUpdate", "getDeviceInfo", "loadSnapshot", "saveSnapshot"}) {
     side::Fail(method);
   }
-  EXPECT_FALSE(engine::Guarded([&] { sdk.PhoneVibrate("20"); }));
-  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("phoneVibrate is broken")));
+  EXPECT_FALSE(engine::Guarded([&] { sdk.OpenWifiSettings(); }));
+  EXPECT_TRUE(engine::Guarded([&] { sdk.PhoneVibrate("20"); })) << "nothing waits for a vibration";
+  EXPECT_THAT(test::TakeErrors(),
+              ElementsAre(HasSubstr("openWifiSettings is broken"), HasSubstr("phoneVibrate is broken")));
 
   sdk.OpenPush();
   sdk.StartUpdateNewVersion();

@@ -17,4 +17,12 @@ BaseSdk& ChannelLink::ChannelOrBase() {
   return *base;
 }
 
+void ChannelLink::FireAndForget(std::string_view operation, const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    engine::log::Error(fmt::format("[VemloSdk] {} failed: {}", operation, error.what()));
+  }
+}
+
 }  // namespace Vemlo

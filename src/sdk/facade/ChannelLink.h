@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "sdk/base/BaseSdk.h"
 
 namespace Vemlo {
@@ -16,6 +18,10 @@ class ChannelLink {
 
   // Without a channel the base's default answers.
   BaseSdk& ChannelOrBase();
+
+  // For a call that answers nothing, such as a report: the channel's failure is logged as an error, since it must not
+  // break the flow that made the call.
+  static void FireAndForget(std::string_view operation, const std::function<void()>& call);
 
   std::unique_ptr<BaseSdk> sdk;
 

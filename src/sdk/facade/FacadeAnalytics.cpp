@@ -3,40 +3,32 @@
 namespace Vemlo {
 
 void FacadeAnalytics::Track(const std::string& eventName, const KVItems& items, EventLevel level) {
-  Report(__func__, [&] { Forward(&BaseSdk::Track, eventName, items, level); });
+  FireAndForget(__func__, [&] { Forward(&BaseSdk::Track, eventName, items, level); });
 }
 
 void FacadeAnalytics::TrackSpecial(SpecialEventName eventName, const KVItems& items, EventLevel level) {
-  Report(__func__, [&] { Forward(&BaseSdk::TrackSpecial, eventName, items, level); });
+  FireAndForget(__func__, [&] { Forward(&BaseSdk::TrackSpecial, eventName, items, level); });
 }
 
 void FacadeAnalytics::UmaTrackEvent(const std::string& eventId) {
-  Report(__func__, [&] {
+  FireAndForget(__func__, [&] {
     if (sdk) sdk->UmaTrackEvent(eventId);
   });
 }
 
 void FacadeAnalytics::UmaTrackEvent(const std::string& eventId, const engine::JsonArray& keyValues) {
-  Report(__func__, [&] {
+  FireAndForget(__func__, [&] {
     if (sdk) sdk->UmaTrackEvent(eventId, keyValues);
   });
 }
 
 void FacadeAnalytics::TrackUserProperty(const KVItems& items) {
   if (!UserPropertyIsEnable) return DebugLog::Log("[VemloSdk] 用户属性开关已关闭，略过上报");
-  Report(__func__, [&] { Forward(&BaseSdk::TrackUserProperty, items); });
+  FireAndForget(__func__, [&] { Forward(&BaseSdk::TrackUserProperty, items); });
 }
 
 void FacadeAnalytics::SetUserProperty(const engine::JsonArray& keyValues) {
   if (UserPropertyIsEnable) TrackUserProperty(ObjectsToKvItems(keyValues));
-}
-
-void FacadeAnalytics::Report(std::string_view operation, const std::function<void()>& send) {
-  try {
-    send();
-  } catch (const std::exception& error) {
-    engine::log::Error(fmt::format("[VemloSdk] {} failed: {}", operation, error.what()));
-  }
 }
 
 KVItems FacadeAnalytics::ObjectsToKvItems(const engine::JsonArray& keyValues) {

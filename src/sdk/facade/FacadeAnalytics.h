@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "sdk/facade/ChannelLink.h"
 
 namespace Vemlo {
@@ -42,10 +40,6 @@ class FacadeAnalytics : protected virtual ChannelLink {
 
   // From key, value, key, value. A null or empty key is skipped with its value, and so is a last key without one.
   static KVItems ObjectsToKvItems(const engine::JsonArray& keyValues);
-
- private:
-  // A report that the channel fails to send is logged as an error: it must not break the flow that sent it.
-  static void Report(std::string_view operation, const std::function<void()>& send);
 };
 
 }  // namespace Vemlo

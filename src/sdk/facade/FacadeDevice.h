@@ -30,7 +30,9 @@ class FacadeDevice : protected virtual ChannelLink {
 
   void OpenWifiSettings() { ChannelOrBase().OpenWifiSettings(); }
   void OpenPhoneSettings() { ChannelOrBase().OpenPhoneSettings(); }
-  void PhoneVibrate(const std::string& type) { Forward(&BaseSdk::PhoneVibrate, type); }
+  void PhoneVibrate(const std::string& type) {
+    FireAndForget(__func__, [&] { Forward(&BaseSdk::PhoneVibrate, type); });
+  }
 
   void PlayMiniGameBgm(const std::string& url) { Forward(&BaseSdk::PlayMiniGameBgm, url); }
   void StopMiniGameBgm() { Forward(&BaseSdk::StopMiniGameBgm); }
