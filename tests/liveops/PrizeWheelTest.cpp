@@ -1,5 +1,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/config/ItemData.h"
@@ -54,6 +56,15 @@ PrizeWheelActivityController& Wheel() {
 Handle<SceneObject> Part(std::string_view name) { return FindShown(name, ShownScreen(E_UiId::PrizeWheel)); }
 std::string Words(std::string_view name) { return FindShown(name)->GetComponent<Text>()->GetText(); }
 bool IsUsable(std::string_view name) { return Part(name)->GetComponent<Button>()->IsInteractable(); }
+
+// The hub, the frame, the top pointer and the crown: what each level from the second adds to the wheel.
+std::vector<bool> LevelLooks() {
+  const auto isGold = [](std::string_view image, std::string_view sprite) {
+    return Part(image)->GetComponent<Image>()->GetSprite() == assets::Load<Sprite>(sprite);
+  };
+  return {isGold("Hub", "Image/Wheel/GoldHub"), bool(Part("Frame")), isGold("Pointer", "Image/Wheel/GoldPointer"),
+          bool(Part("CrownAndBase"))};
+}
 
 std::vector<std::string> TextsIn(std::string_view name) {
   std::vector<std::string> words;
@@ -119,6 +130,7 @@ TEST(PrizeWheel, EveryPoolHasAsManyDrawsAsItsLevelHasSpins) {
 
 TEST(PrizeWheel, AnUpgradeNeedsItsConditionsAndTenEnergy) {
   OpenWith({.wheel_level = 1});
+  EXPECT_THAT(LevelLooks(), ElementsAre(false, false, false, false));
   EXPECT_THAT(TextsIn("Conditions"), ElementsAre("1. Shop extensions (0/1)", "2. Unlock the cashier",
                                                  "3. Goods permits (1/2)", "Upgrade", "10"));
   EXPECT_FALSE(IsUsable("upgrade.btn"));
@@ -136,6 +148,7 @@ TEST(PrizeWheel, AnUpgradeNeedsItsConditionsAndTenEnergy) {
   DataManager::AddEnergy(1, "");
   Tap(Part("upgrade.btn"));
   EXPECT_EQ(Words("level.txt"), "Lv2");
+  EXPECT_THAT(LevelLooks(), ElementsAre(true, false, false, false));
   EXPECT_EQ(Words("used.txt"), "0/20");
   EXPECT_EQ(Words("cost.txt"), "4");
   EXPECT_EQ(DataManager::GetCurrentEnergy(), 0);
@@ -143,10 +156,19 @@ TEST(PrizeWheel, AnUpgradeNeedsItsConditionsAndTenEnergy) {
   EXPECT_EQ(Wheel().RestCount(), 20);
 }
 
+TEST(PrizeWheel, AUsedUpThirdLevelShowsTheFourthPoolBehindItsConditions) {
+  OpenWith({.wheel_level = 3, .has_spin_count = 0});
+  EXPECT_THAT(LevelLooks(), ElementsAre(true, true, false, false));
+  EXPECT_FALSE(Part("spin.btn"));
+  EXPECT_THAT(TextsIn("Conditions"), ElementsAre("1. Shop extensions (0/3)", "2. Counter level (1/3)",
+                                                 "3. Goods permits (1/4)", "Upgrade", "10"));
+  EXPECT_THAT(TextsIn("Sectors"), ElementsAre("x20", "x30", "x40", "x8", "x10", "x12", "x1", "x1"));
+}
+
 TEST(PrizeWheel, TheLastLevelEndsWithAnEmptyWheel) {
   const PrizeWheelActivityData::Pool lastDraw = {{WheelPrize::Cash, 30, 0}, {WheelPrize::DoubleRack, 1, 1}};
   OpenWith({.wheel_level = 5, .has_spin_count = 1, .rewardDatas = {{}, {}, {}, {}, lastDraw}});
-  EXPECT_TRUE(Part("CrownAndBase"));
+  EXPECT_THAT(LevelLooks(), ElementsAre(true, true, true, true));
   EXPECT_TRUE(SpinWheel(false));
   EXPECT_EQ(SectorUnderPointer(), 1);
   EXPECT_THAT(TextsIn("Sectors"), IsEmpty());

@@ -1,5 +1,7 @@
 #include "engine/store/Store.h"
+#include "foundation/events/EventDispatcher.h"
 #include "liveops/ads/RemoteController.h"
+#include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Touch.h"
 #include "support/Fixtures.h"
@@ -44,6 +46,38 @@ TEST(RemoteConfiguration, AfterThreeFailedTriesTheSavedTableHolds) {
   EXPECT_TRUE(RemoteController::Instance()->CheckInterPosEnable(E_ADPos::日终总结));
   EXPECT_FALSE(RemoteController::Instance()->CheckInterPosEnable(E_ADPos::结账));
   EXPECT_TRUE(channel.userProperties.empty());
+}
+
+TEST(RemoteConfiguration, AFirstFetchThatFailsIsReportedAsMinusOnes) {
+  auto& channel = RecordingChannel::Install();
+  channel.remoteConfig = "";
+  StartAfterTheTutorial();
+
+  EXPECT_EQ(channel.remoteConfigRequests.size(), 3u);
+  EXPECT_EQ(store::GetString("SAVE_DAY_AD_CONTROL_DATA"), "0@0,1,2,3,4,5,6,7");
+  ASSERT_EQ(channel.userProperties.size(), 1u);
+  const auto& sent = channel.userProperties[0];
+  EXPECT_EQ(sent.size(), 26u);
+  EXPECT_EQ(sent.At("inter_show_level").ToJson(), R"("-1")");
+  EXPECT_EQ(sent.At("first_inter_show_stop_timer").ToJson(), "-1");
+}
+
+TEST(AdPolicy, CountedCheckoutsBringTheSurpriseAndWithinHalfAMinuteAnInterstitial) {
+  auto& channel = RecordingChannel::Install();
+  channel.hasInterstitial = true;
+  channel.remoteConfig = R"({"inter_show_cash_interval":0})";
+  StartAfterTheTutorial();
+  const auto shown = [&] { return std::ranges::count(channel.calls, "ShowInters cash"); };
+
+  EventDispatcher::TriggerEvent(E_MessageType::顾客结账完毕);
+  Step(2);
+  EXPECT_TRUE(ShownScreen(E_UiId::SurpriseReward));
+  EXPECT_EQ(shown(), 0);
+  AnswerPopups();
+  EventDispatcher::TriggerEvent(E_MessageType::顾客结账完毕);
+  Step(2);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_FALSE(ShownScreen(E_UiId::SurpriseReward));
 }
 
 TEST(AdPolicy, AnIdlePlayerGetsAnInterstitialUnlessAdsAreRemoved) {

@@ -1,7 +1,10 @@
 #include "engine/store/Store.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "liveops/tasks/TaskDataMgr.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Saves.h"
+#include "playtest/player/ShopDay.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
 
@@ -11,6 +14,8 @@ using namespace playtest;
 
 constexpr int serveDaily = 2;
 constexpr int salesAchievement = 102;
+constexpr int playDaily = 6;
+constexpr int openMinutesAchievement = 104;
 
 TEST(Tasks, GoalsGrowByTheirFormulas) {
   const std::vector<std::vector<int>> goals = {
@@ -64,6 +69,44 @@ TEST(Tasks, TheDailyGiftNeedsEveryClaimAndComesOnce) {
   EXPECT_TRUE(TaskDataMgr::ClaimAllDailyTaskReward());
   EXPECT_FALSE(TaskDataMgr::ClaimAllDailyTaskReward());
   EXPECT_EQ(DataManager::GetCurrentEnergy(), before + 5);
+}
+
+TEST(Tasks, AGoneTaskIsForgottenAndADailyTaskStopsAtItsGoal) {
+  constexpr int daysAchievement = 101;
+  StartGame({.dataFolder = test::TempFolder()}, [] {
+    PrepareFreePlay();
+    engine::store::SetString("ALL_TASK_PROCESS",
+                             R"([{"taskId":999,"currentCount":4,"isRewardClaimed":false,"level":3},)"
+                             R"({"taskId":101,"currentCount":7,"isRewardClaimed":false,"level":2}])");
+  });
+  EXPECT_THAT(engine::store::GetString("ALL_TASK_PROCESS"), testing::Not(testing::HasSubstr(R"("taskId":999)")));
+  const TaskData& days = *TaskDataMgr::GetTaskById(daysAchievement);
+  EXPECT_EQ(std::tuple(days.currentCount, days.level, days.requiredCount), std::tuple(7, 2, 12));
+
+  std::vector<TaskType> completed;
+  EventDispatcher::AddListener(E_MessageType::OnTaskComplete, [&](TaskType type) { completed.push_back(type); });
+  int changes = 0;
+  TaskDataMgr::TaskStatusChanged.Add([&](int) { ++changes; });
+  for (const int checkouts : {14, 3, 1}) TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::CashCounter, checkouts);
+  EXPECT_EQ(TaskDataMgr::GetTaskById(serveDaily)->currentCount, 15);
+  EXPECT_THAT(completed, testing::ElementsAre(TaskType::Daily, TaskType::Daily));
+  EXPECT_EQ(changes, 5) << "the achievement three times, the daily task until its goal";
+}
+
+TEST(Tasks, AMinuteOfPlayCountsAsOpenOnlyWhileTheShopIs) {
+  StartGame({.dataFolder = test::TempFolder()}, PrepareFreePlay);
+  const auto counts = [] {
+    return std::pair(TaskDataMgr::GetTaskById(playDaily)->currentCount,
+                     TaskDataMgr::GetTaskById(openMinutesAchievement)->currentCount);
+  };
+  const auto before = counts();
+  TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::Online, 2);
+  EXPECT_EQ(counts(), std::pair(before.first + 2, before.second));
+
+  OpenShop();
+  const auto opened = counts();
+  TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::Online, 2);
+  EXPECT_EQ(counts(), std::pair(opened.first + 2, opened.second + 1));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ std::string RemoteController::ReportRemoteResult(bool firstTime, bool reportSucc
 
   std::string text = "开始整理云控数据对象上报\n";
   for (const auto& [name, value] : items) text += fmt::format("▷ 【{} | {}】\n", name, value.ToText());
-  return text + "整理云控数据对象结束\n";
+  return text + "\n整理云控数据对象结束\n";
 }
 
 void RemoteController::ReportError(const LogEntry& entry) {

@@ -89,10 +89,10 @@ void TaskDataMgr::Initialize() {
 }
 
 void TaskDataMgr::LoadOrInitializeTasks() {
+  std::map<int, SavedTaskProgress> saved = LoadSavedProgress();
   for (const auto& definition : assets::LoadAll<TaskData>("MissionData"))
     taskDictionary[definition->taskId] = *definition;
 
-  std::map<int, SavedTaskProgress> saved = LoadSavedProgress();
   for (auto& [id, task] : taskDictionary) {
     if (const auto progress = saved.extract(id)) {
       task.currentCount = progress.mapped().currentCount;
