@@ -164,9 +164,10 @@ void UI_PrizeWheel::Spin(bool isFree) {
   ShowRefusal(isFree ? *btnFreeSpin : *btnSpin);
 }
 
+// The button is offered only when every condition is met, so a refusal means too little energy, which the energy
+// check has already told the player.
 void UI_PrizeWheel::OnUpgradeBtnClick() {
-  if (controller->WheelUpGrade()) return RefreshUI();
-  ShowRefusal(*btnUpgrade);
+  if (controller->WheelUpGrade()) RefreshUI();
 }
 
 void UI_PrizeWheel::ShowRefusal(const Button& button) {
