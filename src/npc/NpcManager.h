@@ -77,7 +77,8 @@ class NpcManager : public engine::Component {
 
   void InitLineMap();
   engine::Routine CreateAllPeople();
-  LineCursor RandomWay() const;
+  const std::string& RandomLine() const;
+  LineCursor FromAnEnd(const std::string& line) const;
   int LastIndexOf(const std::string& lineID) const;
 
   void SpawnNpcFromSaveData();

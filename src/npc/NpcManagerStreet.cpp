@@ -26,7 +26,7 @@ Routine NpcManager::CreateAllPeople() {
 }
 
 Npc_Behaviour& NpcManager::CreateAWalkMan(int sex) {
-  LineCursor way = RandomWay();
+  LineCursor way = FromAnEnd(RandomLine());
   way.index = random::IntBetween(0, LastIndexOf(way.line));
   const Vec3 start = GetLineMapPos(way.line, way.index);
 
@@ -36,9 +36,12 @@ Npc_Behaviour& NpcManager::CreateAWalkMan(int sex) {
   return person;
 }
 
-// A line and a direction, from its start.
-LineCursor NpcManager::RandomWay() const {
-  const std::string& line = std::next(lineDic.begin(), random::Index(lineDic.size()))->first;
+const std::string& NpcManager::RandomLine() const {
+  return std::next(lineDic.begin(), random::Index(lineDic.size()))->first;
+}
+
+// A direction, and the line's end from which it starts.
+LineCursor NpcManager::FromAnEnd(const std::string& line) const {
   if (random::Value() > 0.5f) return {line, 0, LineCursor::forwards};
   return {line, LastIndexOf(line), LineCursor::backwards};
 }
@@ -59,7 +62,10 @@ bool NpcManager::NextPos(LineCursor& cursor, Vec3& target) const {
 Routine NpcManager::SomeoneNeedNewStart(Npc_Pedestrian& npcBrain, std::string endedLine) {
   LineCursor way;
   do {
-    way = RandomWay();
+    way.line = RandomLine();
+    co_await NextFrame();
+    if (way.line == endedLine) continue;
+    way = FromAnEnd(way.line);
     co_await NextFrame();
   } while (way.line == endedLine || std::ranges::count(lastUsePoint, way) > 0);
 

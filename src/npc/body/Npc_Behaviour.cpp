@@ -7,6 +7,7 @@
 #include "engine/text/Format.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/config/GameDefine.h"
+#include "npc/body/NpcAnimationEvents.h"
 #include "npc/body/Npc_Dressed.h"
 #include "npc/body/PersonAnimation.h"
 
@@ -23,6 +24,8 @@ void Npc_Behaviour::Describe(Fields& fields) {
 void Npc_Behaviour::OnCreate() {
   Object().SetLayer(Layer::Named("NPC"));
   aniCtrl = Object().GetComponentInChildren<Animator>();
+  aniCtrl->Object().GetOrAddComponent<NpcAnimationEvents>();  // The clips call its relays.
+  aniCtrl->SetInt(mainState, standing);
   aniCtrl->SetFloat(genderType, sex ? 1 : 0);
 }
 

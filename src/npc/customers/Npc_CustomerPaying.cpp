@@ -83,8 +83,12 @@ void Npc_Customer::ScheduleWaitStateSleep() {
 }
 
 void Npc_Customer::WaitStateSleep() {
-  isWandering = false;
-  myBrain->AniCtrl().SetFloat(waitingType, 0);
+  if (myState == 游荡) {
+    rl_TargetRack = nullptr;
+    isWandering = false;
+  } else if (myState == 排队闲聊) {
+    myBrain->AniCtrl().SetFloat(waitingType, 0);
+  }
   myState = 去排队;
 }
 
@@ -101,7 +105,9 @@ Routine Npc_Customer::FaceToCounterProcess() {
 
   basket->SetActive(false);
   myBrain->AniCtrl().SetTrigger(payTrigger);
+  myBrain->AniCtrl().SetInt(mainState, walking);  // The pay clip covers the legs.
   co_await While([this] { return myState == 等待收取支付手段; });
+  myBrain->AniCtrl().SetInt(mainState, standing);
   co_await Seconds(handOverSeconds);
   co_await While([this] { return myState == 等待完成结算; });
 

@@ -70,8 +70,9 @@ void Npc_Customer::LoadGoods(const std::string& text) {
   const std::vector<std::string> ids = Split(countAndIds[1], ',');
   for (int i = 0; i < *count; ++i) {
     const int id = i < std::ssize(ids) ? ParseInt(ids[i]).value_or(-1) : -1;
-    if (!ItemData::IsGoods(id)) throw damaged();
-    GetGoodsByLoadData(*ProductItem::Create(id, *myHandR));
+    const Handle<ProductItem> product = ItemData::IsGoods(id) ? ProductItem::Create(id, *myHandR) : nullptr;
+    if (!product) throw damaged();
+    GetGoodsByLoadData(*product);
   }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "npc/ShopWithPeople.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonalSpace.h"
@@ -28,6 +29,24 @@ TEST(Pedestrians, AllReachTheEndsOfTheirLinesAgainAndAgainAndStandStillInAPause)
   const Vec3 position = walker.Position();
   Wait(1);
   EXPECT_EQ(walker.Position(), position);
+}
+
+TEST(Pedestrians, SwerveAwayFromSomebodyWhomTheyTouch) {
+  EnterShopWithPeople();
+  for (const float side : {-1.0f, 1.0f}) {
+    SceneObject& walker = People().CreateAWalkMan(NpcManager::man).Object();
+    const LineCursor midway{"Line00", 1, LineCursor::forwards};
+    walker.GetComponent<Npc_Behaviour>()->BePedestrian().StartWandering(midway, People().GetLineMapPos("Line00", 1));
+    const Vec3 heading = walker.Forward();
+    SceneObject& other = Instantiate("ItemPrefabs/Npc/Woman");
+    other.SetPosition(walker.Position() + heading * 0.3f + walker.Right() * side * 0.3f);
+
+    Wait(0.25f);
+    const float turnedRight = glm::cross(heading, walker.Forward()).y;
+    EXPECT_GT(turnedRight * -side, 0.15f) << (side < 0 ? "touched on the left" : "touched on the right");
+    other.Destroy();
+    walker.Destroy();
+  }
 }
 
 }  // namespace
