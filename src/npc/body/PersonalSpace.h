@@ -15,11 +15,12 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
  private:
   void OnLateUpdate() override;
 
-  // The step that would clear somebody else.
-  engine::Vec3 StepAwayFrom(engine::Vec3 place, engine::Vec3 otherVelocity) const;
+  // The step that would clear somebody else by `room`.
+  engine::Vec3 StepAwayFrom(engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
   void StayOnWalkableGround();
 
   float loadAhead = 0;
+  bool justPlaced = false;
   engine::Vec3 root;
   engine::Vec3 velocity;  // The root's.
   engine::Vec3 offset;    // From the root, along the world's axes.

@@ -1,9 +1,12 @@
+#include "engine/physics/Volume.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "npc/ShopWithPeople.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonalSpace.h"
 #include "npc/pedestrians/Npc_Pedestrian.h"
 #include "shopfloor/clock/TimeManager.h"
+#include "shopfloor/player/PBehaviour.h"
 
 using namespace engine;
 using namespace playtest;
@@ -46,6 +49,25 @@ TEST(Pedestrians, SwerveAwayFromSomebodyWhomTheyTouch) {
     EXPECT_GT(turnedRight * -side, 0.15f) << (side < 0 ? "touched on the left" : "touched on the right");
     other.Destroy();
     walker.Destroy();
+  }
+}
+
+// From where a new game begins, beside the door, and from the middle of the pavement.
+TEST(Pedestrians, KeepOutOfThePlayersFace) {
+  EnterShopWithPeople();
+  SceneObject& player = GameDefine::p_Control->Object();
+  for (const Vec3& spot :
+       {player.Position(), glm::mix(People().GetLineMapPos("Line00", 1), People().GetLineMapPos("Line00", 2), 0.5f)}) {
+    player.SetPosition(spot);
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < FramesIn(90); ++frame) {
+      Step();
+      const Vec3 eyes = Camera::Main()->Object().Position();
+      for (const PersonalSpace* person : PersonalSpace::All()) {
+        nearest = std::min(nearest, glm::length((person->Object().Position() - eyes) * onTheLevel));
+      }
+    }
+    EXPECT_GT(nearest, 1.1f) << "at " << spot.x << ", " << spot.z;
   }
 }
 
