@@ -8,9 +8,9 @@ ENGINE_COMPONENT(CityManager);
 
 namespace {
 
-void Switch(Handle<SceneObject> object, bool on, std::string_view what) {
+void Switch(Handle<SceneObject> object, bool on, std::string missing) {
   if (object) return object->SetActive(on);
-  GameTool::LogError(fmt::format("{} object is missing in CityManager.", what));
+  GameTool::LogError(std::move(missing));
 }
 
 }  // namespace
@@ -28,9 +28,9 @@ void CityManager::OnCreate() {
 }
 
 void CityManager::OnStart() {
-  Switch(superMarket, true, "SuperMarket");
-  Switch(trashCanPos, true, "TrashCanPos");
-  Switch(prizeWheel, false, "PrizeWheel");
+  Switch(superMarket, true, "SuperMarket object is missing in CityManager.");
+  Switch(trashCanPos, true, "TrashCanPos object is missing in CityManager.");
+  Switch(prizeWheel, false, "PrizeWheel object is missing in CityManager.");
 }
 
 void CityManager::SetPrizeWheelEnable(bool on) const {

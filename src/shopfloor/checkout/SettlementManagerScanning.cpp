@@ -67,7 +67,11 @@ void SettlementManager::StartSettlement() {
   if (stage != Stage::Scanning) return;
   stage = Stage::Paying;
   SetCustomerSettleState(SettlementState::scanned);
-  if (onAutoState) return;
+  if (onAutoState) {
+    // Drawn now, because the customer reaches for cash or card before the cashier begins to take it.
+    paymentType = random::Value() > drawerChance ? E_PaymentType::Cash : E_PaymentType::Card;
+    return;
+  }
 
   if (setSettlementMethod == Method::Cash || (setSettlementMethod == Method::Random && random::Value() > cardChance)) {
     StartCashSettlement();
@@ -114,12 +118,10 @@ Routine SettlementManager::AutoCounterProcess() {
 
 // Only for the ear and the eye: whichever it seems to be, the bill's total is booked.
 Routine SettlementManager::ActOutPayment() {
-  if (random::Value() > drawerChance) {
-    paymentType = E_PaymentType::Cash;
+  if (paymentType == E_PaymentType::Cash) {
     cashTable->PlayAudio(drawerSound, loudWithin, heardWithin);
     co_return;
   }
-  paymentType = E_PaymentType::Card;
   for (int keys = random::IntBetween(fewestKeys, mostKeys); keys > 0; --keys) {
     cashTable->PlayAudio(keySound, loudWithin, heardWithin);
     co_await Seconds(random::Between(quickestKey, slowestKey));

@@ -1,6 +1,10 @@
+#include <set>
+
 #include "CheckoutFixture.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/render/MeshRenderer.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/config/ItemData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
@@ -133,6 +137,42 @@ TEST_F(CheckoutTest, ACashierWhoArrivesAmidTheGoodsSellsThemOnce) {
   EXPECT_EQ(Player().CurrentState(), E_PlayerState::空手);
   EXPECT_TRUE(Checkout().QuitAutoState());
   EnterCounter();
+}
+
+TEST_F(CheckoutTest, ACashiersCustomerHoldsWhatTheCashierSeemsToTake) {
+  Start();
+  Checkout().SetHasCashier(true);
+  Checkout().EnterAutoState();
+  const auto soundsNow = [] {
+    std::set<std::string> playing;
+    for (const auto& child : AudioManager::Instance()->Object().Children()) {
+      const auto source = child->GetComponent<AudioSource>();
+      if (source && source->IsPlaying() && source->Clip()) playing.insert(source->Clip()->name);
+    }
+    return playing;
+  };
+  std::set<std::string> held;
+  for (int sale = 0; sale < 8; ++sale) {
+    StandInCustomer& customer = Queue();
+    PutDown({1});
+    WaitUntil("the payment", [&] { return !customer.states.empty(); });
+    // As a customer's hand does, in the middle of its reach.
+    Wait(0.45f);
+    SceneObject& payment = Checkout().GetPaymentObj();
+    const bool isCard = payment.Name().starts_with("Card");
+    payment.Destroy();
+    held.insert(isCard ? "Card" : "Cash");
+
+    std::set<std::string> heard;
+    WaitUntil("the sale", [&] {
+      heard.merge(soundsNow());
+      return customer.states.size() == 2;
+    });
+    EXPECT_EQ(heard.contains("点击pos机按钮声音"), isCard) << "sale " << sale;
+    EXPECT_EQ(heard.contains("收银托盘打开（收取顾客纸钱时）"), !isCard) << "sale " << sale;
+    Checkout().RemoveFromCashList(customer);
+  }
+  EXPECT_THAT(held, ElementsAre("Card", "Cash"));
 }
 
 TEST_F(CheckoutTest, AnEmptyShopSendsThePlayerToTheComputer) {
