@@ -47,7 +47,7 @@ class MyBox : public BaseItem {
   virtual void BeTakeByRemover(engine::Vec3 handPos);
   // Opens or closes a carton, unless its flaps are still moving.
   void SwitchBox();
-  // Moves one of its goods onto the target layer. A refusal is told to a player who has seen the box.
+  // Moves one of its goods onto the target layer. A refusal is told to the player who holds the box.
   bool UpGoods();
   void GoToTrashBox(bool playAudio, engine::Callback<> call = nullptr);
   bool BeThrow();
@@ -68,6 +68,9 @@ class MyBox : public BaseItem {
   std::string_view HandOverOne();
   void OnEmptied() const;
   void AutoGoToTrashBox();
+  // The tips and the layer's outline are for the player's eyes, not for the porter's work with a box that the player
+  // once looked at: they would tell of a layer filled behind the player's back, and outline it for the rest of the day.
+  bool InPlayersHands() const;
 
   int thisID = -1;
   E_BoxType boxType = E_BoxType::木架箱;

@@ -77,13 +77,13 @@ void MyBox::BeTakeProcess(Vec3 handPos) {
 void MyBox::SetTargetStorage(Handle<RackLayout> layer) {
   targetStorage = layer;
   // Asking is what outlines the layer in green or red.
-  if (layer) layer->CanIn(thisID, CanInRackType(), bool(player));
+  if (layer) layer->CanIn(thisID, CanInRackType(), InPlayersHands());
 }
 
 bool MyBox::UpGoods() {
   if (_onUpGoodsSleep || !targetStorage || hasCount <= 0) return false;
   if (const std::string_view refusal = HandOverOne(); !refusal.empty()) {
-    if (player) EventDispatcher::TriggerEvent(E_MessageType::ShowTips, std::string(refusal));
+    if (InPlayersHands()) EventDispatcher::TriggerEvent(E_MessageType::ShowTips, std::string(refusal));
     return false;
   }
 
@@ -99,12 +99,14 @@ bool MyBox::UpGoods() {
 std::string_view MyBox::HandOverOne() {
   if (!IsOPen()) return "tips.纸箱未打开";
   if (targetStorage->GoodsType() != -1 && targetStorage->GoodsType() != thisID) return "tips.手持与目标货架现有不相符";
-  if (!targetStorage->CanIn(thisID, CanInRackType(), bool(player))) return "tips.货架类型不符";
+  if (!targetStorage->CanIn(thisID, CanInRackType(), InPlayersHands())) return "tips.货架类型不符";
   SceneObject& goods = itemPosManager->GetOneGoods();
   if (!targetStorage->ReceiveGoods(goods)) return "tips.层已满";
   goods.GetComponent<Collider>()->SetEnabled(true);
   return "";
 }
+
+bool MyBox::InPlayersHands() const { return player && player->CarriedBox().Get() == this; }
 
 void MyBox::OnEmptied() const {
   TutorialManager& tutorial = *TutorialManager::Instance();

@@ -10,6 +10,9 @@
 #include "npc/staff/Npc_Cashier.h"
 #include "npc/staff/Npc_Remover.h"
 #include "playtest/player/Hiring.h"
+#include "playtest/player/Looking.h"
+#include "playtest/player/Saves.h"
+#include "playtest/player/Stocking.h"
 #include "playtest/player/Touch.h"
 #include "playtest/player/Walking.h"
 #include "shopfloor/boxes/BoxManager.h"
@@ -209,6 +212,24 @@ TEST(Staff, ThePorterGetsOverABoxThatIsClearedAwayAndThrowsBackOneWithNoPlace) {
       "it to be thrown back", [&] { return !porter.CarriedBox(); }, 90);
   EXPECT_FALSE(box->HasBeTake());
   EXPECT_FLOAT_EQ(DataManager::GetCurrentMoney(), money + 0.1f);
+}
+
+// A box that the player has looked at is still the porter's business once the porter carries it.
+TEST(Staff, ThePorterFillsALayerFromABoxThePlayerSawWithNoTipOrOutline) {
+  EnterShopWithPeople([] {
+    SaveHires(600);
+    PrepareStartingRacks({}, {{bread, 6}});
+    PrepareBox(E_BoxType::纸箱, bread, 12);
+  });
+  WaitForBoxes();
+  const Handle<MyBox> box = LooseBoxes().front();
+  GazeAt(box);
+  Face(0, -80);
+  const auto& tips = WatchTips();
+  WaitUntil(
+      "the porter to empty the box", [&] { return !box || box->hasCount == 0; }, 120);
+  EXPECT_THAT(tips, testing::IsEmpty());
+  for (const auto& rack : RackManager::Instance()->GetAllRacks()) EXPECT_FALSE(rack->IsLit()) << rack->Object().Name();
 }
 
 TEST(Staff, ThePorterUnlocksAnAdvertBoxForGood) {
