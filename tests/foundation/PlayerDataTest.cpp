@@ -99,11 +99,12 @@ TEST(SellingPrices, AreStoredInCentsWithHalvesGoingToEven) {
 TEST(SellingPrices, OldTextsAreMigratedAndAnythingElseTakesTheDefault) {
   GameTool::SetString("ProductPrice_0", "1,25");
   GameTool::SetString("ProductPrice_1", "cheap");
-  for (const auto& [id, price] : std::map<int, float>{{0, 1.25f}, {1, 9}, {2, 9}}) {
+  GameTool::SetFloat("ProductPrice_3", -3e38f);
+  for (const auto& [id, price] : std::map<int, float>{{0, 1.25f}, {1, 9}, {2, 9}, {3, 9}}) {
     EXPECT_EQ(DataManager::GetProductPrice(id, 9), price);
     EXPECT_EQ(GameTool::GetFloat(fmt::format("ProductPrice_{}", id)), price);
   }
-  EXPECT_EQ(test::TakeErrors().size(), 2);
+  EXPECT_EQ(test::TakeErrors().size(), 3);
 }
 
 TEST(SavedBoxes, ReadingDeletesNothingAndSavingDeletesTheRest) {

@@ -33,7 +33,14 @@ void DataManager::SetProductPrice(int goodsId, float price) {
 
 float DataManager::GetProductPrice(int goodsId, float defaultPrice) {
   const std::string key = PriceKey(goodsId);
-  if (store::KindOf(key) == store::Kind::Float) return GameTool::GetFloat(key);
+  if (store::KindOf(key) == store::Kind::Float) {
+    // Below nothing, a sale would take money from the till.
+    const float saved = GameTool::GetFloat(key);
+    if (std::isfinite(saved) && saved >= 0) return saved;
+    log::Error(Format("数据管理：商品float格式的价格解析错误 {0}: {1}", goodsId, Format("{0} is no price", saved)));
+    SetProductPrice(goodsId, defaultPrice);
+    return defaultPrice;
+  }
 
   const float price = GameTool::HasKey(key) ? ReadOldPrice(goodsId, defaultPrice).value_or(defaultPrice) : defaultPrice;
   SetProductPrice(goodsId, price);
