@@ -57,6 +57,30 @@ TEST(DayClock, PlayDaysFollowTheCalendar) {
   EXPECT_EQ(playDaysAt(0), 2) << "a clock that was set back counts nothing";
 }
 
+// Damage to the stamp must neither count today again nor clear the day's tasks.
+TEST(DayClock, ADamagedStampOfTheDaysFirstEntryGivesWayToTheLastQuit) {
+  test::TempFolder();
+  const auto visit = [](int hoursLater, const std::string& stamp) {
+    return InOwnProcess([=] {
+      TimeManager& clock = LoadClock(tenInTheMorning + hoursLater * secondsPerHour, [&] {
+        if (store::Has("LAST_ENTER_TIME")) store::SetString("LAST_ENTER_TIME", stamp);
+      });
+      TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::CashCounter, 1);
+      const JsonValue seen =
+          JsonObject{{"days", clock.PlayDays()}, {"sales", TaskDataMgr::GetTaskById(2)->currentCount}};
+      QuitGame();
+      return seen;
+    });
+  };
+  EXPECT_EQ(visit(0, "")["days"].AsInteger(), 0);
+  const JsonValue later = visit(1, "\xff;9,@{");
+  EXPECT_EQ(later["days"].AsInteger(), 0);
+  EXPECT_EQ(later["sales"].AsInteger(), 2) << "the day's tasks go on";
+  const JsonValue nextDay = visit(24, "");
+  EXPECT_EQ(nextDay["days"].AsInteger(), 1);
+  EXPECT_EQ(nextDay["sales"].AsInteger(), 1);
+}
+
 TEST(DayClock, DailyTasksStartAgainAtFourInTheMorning) {
   LoadClock(tenInTheMorning + 18 * secondsPerHour - 30);
   EXPECT_THAT(TimeManager::GetTimeUntilLocalFourAM(), testing::StartsWith("00:00:2"));

@@ -142,7 +142,12 @@ void TimeManager::SetAmbientLightIntensity(float intensity) {
 }
 
 void TimeManager::CheckFirstEnterGameOnThisDay() {
-  const auto lastEntry = ParseInt64(GameTool::GetString(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME));
+  // A stamp that cannot be read gives way to the time of leaving, which is no earlier, so that damage to it neither
+  // counts the day twice nor clears the day's tasks. Only a save that has none is entered for the first time.
+  const auto lastEntry =
+      GameTool::HasKey(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)
+          ? ParseInt64(GameTool::GetString(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)).value_or(LastQuitTime())
+          : std::optional<int64_t>();
   playDays = GameTool::GetInt(PLAY_DAYS_SAVE_KEY_NAME, -1);
   firstTimeEnterGameToday = !lastEntry || GameTool::GetDaysDifferenceSigned(*lastEntry) < 0;
   if (firstTimeEnterGameToday) {
