@@ -145,7 +145,7 @@ Census TakeCensus(int visit) {
   return {number("worth"), number("spent"), number("racks"), number("served"), answer["advert"].AsBool()};
 }
 
-// The hundred kills take a minute, and are for a run by hand: ENDURANCE_KILLS=100.
+// A hundred kills take a minute in a release build: ENDURANCE_KILLS=100 asks for them.
 int KillsToMake() {
   const char* asked = std::getenv("ENDURANCE_KILLS");
   return asked ? std::atoi(asked) : 20;
