@@ -11,6 +11,7 @@
 #include "foundation/managers/CoroutineController.h"
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
+#include "npc/customers/CustomerIndex.h"
 #include "npc/customers/Npc_Customer.h"
 #include "npc/staff/Npc_Cashier.h"
 #include "npc/staff/Npc_Remover.h"
@@ -213,9 +214,28 @@ bool TasksOnlyAdvanced(const store::Value& before, const store::Value& after) {
   return true;
 }
 
+// The customers that the list of those with a record names, in its order. Its count is of slots, some of them empty.
+std::vector<std::string> CustomersListed(const store::Value& list) {
+  const std::string text = TextOf(list);
+  const size_t separator = text.find('@');
+  const int slots = ParseInt(text.substr(0, separator)).value_or(0);
+  std::vector<std::string> customers;
+  for (const std::string& slot : Split(text.substr(separator + 1), ';') | std::views::take(slots)) {
+    if (!slot.empty()) customers.push_back(slot);
+  }
+  return customers;
+}
+
 // Two seconds of play on the damaged copy rewrite a few keys of their own accord; each may change only as it should.
-bool KeptAsItShould(const std::string& key, const store::Value& before, const store::Value& after) {
+bool KeptAsItShould(const std::string& damaged, const std::string& key, const store::Value& before,
+                    const store::Value& after) {
   const auto number = [](const store::Value& value) { return std::stod(TextOf(value)); };
+  // A customer whose record is damaged may be sent away, and leaves the list.
+  if (key == CustomerIndex::SAVE_DATA_KEY) {
+    std::vector<std::string> withoutDamaged = CustomersListed(before);
+    std::erase_if(withoutDamaged, [&](const std::string& entry) { return entry.starts_with(damaged + ","); });
+    return CustomersListed(after) == CustomersListed(before) || CustomersListed(after) == withoutDamaged;
+  }
   // The clock runs, and the time of leaving is stamped again on the way out.
   if (key == "GameTime" || key == "LAST_QUIT_TIME") return number(after) >= number(before);
   // The tasks count what the shop does meanwhile.
@@ -256,7 +276,7 @@ void ExpectEveryKeyToSurvive(const std::function<void(const std::string& key)>& 
       if (other == key || other.starts_with("CaseData_")) continue;
       EXPECT_TRUE(after.contains(other)) << other << " went with " << key;
       if (after.contains(other)) {
-        EXPECT_TRUE(KeptAsItShould(other, kept, after.at(other)))
+        EXPECT_TRUE(KeptAsItShould(key, other, kept, after.at(other)))
             << other << " was " << TextOf(kept) << " and is " << TextOf(after.at(other)) << " with " << key;
       }
     }
