@@ -49,6 +49,12 @@ TEST_F(PlayerData, MoneyIsBookedReportedAndAnnounced) {
   EXPECT_EQ(std::ranges::count_if(channel.Events("Game"), isPurchase), 1);
 }
 
+TEST_F(PlayerData, MoneyKeepsItsCentsOverManySales) {
+  DataManager::AddMoney(3000 - DataManager::GetCurrentMoney(), "");
+  for (int sale = 0; sale < 2000; ++sale) DataManager::AddMoney(sale % 2 ? 3.3f : 1.1f, "");
+  EXPECT_EQ(DataManager::GetCurrentMoney(), 7400);
+}
+
 TEST_F(PlayerData, AchievementsCountIncomeRoundedUpAndSpendingRoundedToEven) {
   DataManager::AddMoney(12.01f, "");
   DataManager::AddMoney(-12.5f, "");

@@ -64,7 +64,8 @@ float DataManager::GetCurrentMoney() { return GameTool::GetFloat(moneyKey, GameD
 void DataManager::AddMoney(float amount, const std::string& scene, float uiDelay, const std::string& message) {
   if (amount == 0) return;
   if (!std::isfinite(GetCurrentMoney() + amount)) throw Error(Format("{0} is no amount of money", amount));
-  GameTool::SetFloat(moneyKey, GetCurrentMoney() + amount);
+  // To whole cents, or the errors of single precision add up over a day of sales and a cent comes or goes.
+  GameTool::SetFloat(moneyKey, static_cast<float>(std::nearbyint((double{GetCurrentMoney()} + amount) * 100) / 100));
   ReportCurrency("money", std::nearbyint(amount * 100.0) / 100, amount > 0, scene, message);
   if (amount > 0) {
     AddValue(incomeKey, amount);
