@@ -97,11 +97,13 @@ void PlayUntilKilled(int visit, float seconds) {
   const pid_t child = fork();
   if (child == 0) {
     try {
-      // A waiting advert box keeps deliveries from bringing another, whose gift could not be counted.
       StartGame(Visit(visit), [] {
+        // A waiting advert box keeps deliveries from bringing another, whose gift could not be counted.
         if (!ItemData::IsGoods(store::GetInt(ADBox::AD_BOX_SAVE_ID_KEY_NAME, ADBox::noGoods))) {
           store::SetInt(ADBox::AD_BOX_SAVE_ID_KEY_NAME, apples);
         }
+        // Ten in the morning, so that however many visits there are, customers come to each.
+        store::SetFloat("GameTime", 250);
       });
       CoroutineController::Instance()->RunDelayed(std::max(seconds, 0.01f), [end = ends[1]] { close(end); });
       try {
@@ -154,13 +156,17 @@ int KillsToMake() {
 
 TEST(SaveEndurance, KillsAtAnyMomentLoseAndDoubleNothing) {
   constexpr int centsForCase = unitsInBox * 100;  // Apples cost 1.
-  InEarlierRun(PrepareBusyShop, [] {});
+  // Customers are about when the kills begin.
+  InEarlierRun(PrepareBusyShop, [] {
+    OpenShop();
+    Wait(30);
+  });
   int visit = 0;
   const Census start = TakeCensus(++visit);
   Census before = start;
   random::Seed(1);
   for (int kill = 0; kill < KillsToMake(); ++kill) {
-    ASSERT_NO_FATAL_FAILURE(PlayUntilKilled(++visit, random::Between(0, 20)));
+    ASSERT_NO_FATAL_FAILURE(PlayUntilKilled(++visit, random::Between(0, 30)));
     const Census now = TakeCensus(++visit);
     // The game books what each order cost. A case pays for its goods, and the box that they come in is free.
     const int spent = now.centsSpentOnGoods - before.centsSpentOnGoods;
