@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/input/PointerRouter.h"
 #include "foundation/tools/SdkServices.h"
 #include "shopfloor/checkout/MoneyTable.h"
 #include "shopfloor/checkout/SettlementManager.h"
@@ -21,9 +22,10 @@ constexpr int scanVibration = 20;
 
 void CheckSettlementItem::OnUpdate() {
   if (!canCheck || TimeManager::Instance()->IsPause() || input::TouchCount() > 1) return;
-  for (const input::PointerEvent& event : input::PointerEvents()) {
-    if (event.phase == input::PointerEvent::Phase::Down) return ScanAt(event.position);
-  }
+  // Only the frame's first finger scans, and only when it landed on no screen: a tap on a dialog over the goods is the
+  // dialog's, even once it has closed it.
+  const auto presses = pointers::Presses();
+  if (!presses.empty() && !presses.front().onScreen) ScanAt(presses.front().position);
 }
 
 void CheckSettlementItem::ScanAt(Vec2 point) {

@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-// The player's scanner. While it is enabled, a tap on a product that lies on the counter bills it.
+// The player's scanner. While it is enabled, a tap on a product that lies on the counter bills it, unless a screen
+// element lies over the product and takes the tap.
 class CheckSettlementItem final : public engine::Component {
  public:
   static constexpr float CheckSleepTime = 0.15f;

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerHandlers.h"
+#include "engine/ui/input/PointerRouter.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ class DragProbe : public Component, public DragHandler {
   void OnEndDrag(const PointerData&) override { heard += "end "; }
 };
 ENGINE_COMPONENT(DragProbe);
+
+class ClosesOnClick : public Component, public PressHandler {
+  void OnPointerClick(const PointerData&) override { Object().SetActive(false); }
+};
+ENGINE_COMPONENT(ClosesOnClick);
 
 class HoleOnTheLeft : public Component, public TouchFilter {
   bool IsRaycastLocationValid(Vec2 point) const override { return point.x > 960; }
@@ -135,6 +141,38 @@ children:
   Named("Panel").SetActive(false);
   Tap(middle);
   EXPECT_EQ(Heard(), "down up click exit ");
+}
+
+// What the world may act on is decided where the finger lands, by the test that delivers it, and it holds even when
+// the tap closes the screen before the frame's updates run.
+TEST_F(Pointers, APressOnAScreenElementIsTheScreensAlone) {
+  Show(R"(
+- {name: Dialog, Rect: {size: 400}, Image: {}, ClosesOnClick: {}}
+- {name: Decoration, Rect: {at: [-600, 0], size: 400}, Image: {catchesTouches: false}}
+)");
+  Make(R"(
+children:
+  - {Camera: {}, PointerRaycaster: {eventMask: [Posters]}}
+  - {name: Poster, at: [0, 0, 6], layer: Posters, BoxCollider: {size: [20, 20, 1]}, PressProbe: {}}
+)");
+  const struct {
+    Vec2 at;
+    bool onScreen;
+    std::string_view pressed;
+  } taps[] = {{middle - Vec2(600, 0), false, "Poster"}, {middle, true, "Dialog"}, {middle, false, "Poster"}};
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(tap.pressed);
+    input::PushPointer({0, Phase::Down, tap.at});
+    input::PushPointer({0, Phase::Up, tap.at});
+    RunFrames();
+    ASSERT_EQ(pointers::Presses().size(), 1u);
+    EXPECT_EQ(pointers::Presses()[0].onScreen, tap.onScreen);
+    ASSERT_TRUE(pointers::Presses()[0].pressed);
+    EXPECT_EQ(pointers::Presses()[0].pressed->Name(), tap.pressed);
+  }
+  EXPECT_FALSE(Named("Dialog").IsActiveSelf());
+  RunFrames();
+  EXPECT_TRUE(pointers::Presses().empty());
 }
 
 }  // namespace

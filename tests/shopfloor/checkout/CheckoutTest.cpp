@@ -3,15 +3,21 @@
 #include "CheckoutFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/RectTransform.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/config/ItemData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
 #include "playtest/player/Walking.h"
 #include "shopfloor/building/ShopManager.h"
+#include "shopfloor/checkout/CheckSettlementItem.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "support/LogWatch.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -92,6 +98,47 @@ TEST_F(CheckoutTest, OnlyWhatLiesOnTheCounterIsScanned) {
   EXPECT_EQ(ServeCustomer().billCents, 100);
   TapProduct(stray);
   EXPECT_EQ(Checkout().GetAllProductsPrice(), 0);
+}
+
+// A point on the element from which the scanner's ray would reach goods, as a finger's tap there would be.
+std::optional<Vec2> PointOverGoods(const SceneObject& element) {
+  const Rect area = element.GetRect()->LocalRect();
+  for (float y = 0.1f; y < 1; y += 0.1f) {
+    for (float x = 0.1f; x < 1; x += 0.1f) {
+      const Vec2 point = element.ToWorld(Vec3(area.min + area.Size() * Vec2(x, y), 0));
+      for (const auto& hit : physics::RaycastAll(Camera::Main()->ScreenPointToRay(point), 2.5f)) {
+        if (hit.collider->GetComponent<ProductItem>()) return point;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+// A dialog that opens over the counter takes the taps on it, even where goods lie behind it and the tap closes it;
+// once it has gone, the same tap scans.
+TEST_F(CheckoutTest, ATapScansTheGoodsUnlessADialogOverThemTakesIt) {
+  Start();
+  EnterCounter();
+  Queue();
+  PutDown({1, 1, 1, 1});
+  Wait(0.6f);
+  std::optional<Vec2> point;
+  for (const auto& [dialog, button] : {std::pair{E_UiId::SurpriseReward, "获取按钮"}, {E_UiId::SetValue, "OK.btn"}}) {
+    SCOPED_TRACE(button);
+    UIManager::Instance()->ShowUI(dialog);
+    if (dialog == E_UiId::SetValue) EventDispatcher::TriggerEvent(E_MessageType::SetValueInfo, apples);
+    Wait(1);
+    point = PointOverGoods(*FindShown(button, ShownScreen(dialog)));
+    ASSERT_TRUE(point) << "the button lies over no goods";
+    TapAt(*point);
+    EXPECT_FALSE(ShownScreen(dialog));
+    EXPECT_EQ(Checkout().SubmittedProductsCount(), 4);
+    Wait(CheckSettlementItem::CheckSleepTime);
+  }
+  EXPECT_EQ(Checkout().GetAllProductsPrice(), 0);
+
+  TapAt(*point);
+  EXPECT_EQ(Checkout().SubmittedProductsCount(), 3);
 }
 
 TEST_F(CheckoutTest, AProductWithoutASlotIsSoldLikeAnyOther) {

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "shopfloor/player/Yard.h"
 #include "support/RecordingChannel.h"
+#include "support/Touches.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
 
@@ -71,6 +72,29 @@ TEST(Movement, PitchStopsAtFortyFiveAndComesBackAtOnce) {
 
   PushStick({0, 1}, 1);
   EXPECT_NEAR(Feet().z, 3.54f, 0.02f);
+}
+
+// A drag that starts on the open screen looks around, wherever it goes; one that starts on a control never does. A
+// thumb on the stick walks on meanwhile.
+TEST(Movement, OnlyADragThatStartsOnTheOpenScreenLooks) {
+  yard::Start();
+  const Vec2 jump = test::PointOn(ObjectOf(Control::Jump));
+  const Vec2 open = jump - InPixels({100, 0});
+  Drag(jump, open);
+  Wait(0.3f);
+  EXPECT_EQ(View(), Vec2());
+
+  Drag(open, jump);
+  Wait(0.3f);
+  EXPECT_THAT(View(), IsNear(Vec2(0, 40), 0.01f));
+
+  {
+    const Finger thumb(StickAt({0, 1}));
+    Drag(screenCentre, screenCentre + InPixels({100, 0}), 1);
+  }
+  Wait(0.3f);
+  EXPECT_THAT(View(), IsNear(Vec2(0, 80), 0.01f));
+  EXPECT_GT(glm::length(Feet()), 4);
 }
 
 TEST(Movement, KeysAreTheJoystickAndStopAtWalls) {

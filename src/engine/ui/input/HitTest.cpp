@@ -48,21 +48,24 @@ std::vector<Handle<SceneObject>> ScreenHits(Vec2 point, size_t wanted) {
   return hits;
 }
 
-Handle<SceneObject> WorldHit(Vec2 point) {
+}  // namespace
+
+Handle<SceneObject> HitAt(Vec2 point) {
+  const auto onScreen = ScreenHitAt(point);
+  return onScreen ? onScreen : WorldHitAt(point);
+}
+
+Handle<SceneObject> ScreenHitAt(Vec2 point) {
+  const auto hits = ScreenHits(point, 1);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+Handle<SceneObject> WorldHitAt(Vec2 point) {
   const auto camera = Camera::Main();
   const auto raycaster = camera ? Enabled<PointerRaycaster>(camera->Object()) : nullptr;
   return raycaster ? raycaster->ObjectAt(point) : nullptr;
 }
 
-}  // namespace
-
-Handle<SceneObject> HitAt(Vec2 point) {
-  const auto hits = ScreenHits(point, 1);
-  return hits.empty() ? WorldHit(point) : hits.front();
-}
-
 std::vector<Handle<SceneObject>> AllHitsAt(Vec2 point) { return ScreenHits(point, std::numeric_limits<size_t>::max()); }
-
-Handle<SceneObject> PressedAt(Vec2 point) { return NearestHandling<PressHandler>(HitAt(point)); }
 
 }  // namespace engine::pointers

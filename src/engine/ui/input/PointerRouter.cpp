@@ -12,6 +12,7 @@ namespace {
 constexpr float dragThresholdShare = 0.015f;
 
 std::vector<Touch> touches;
+std::vector<Press> presses;
 
 void Deliver(const input::PointerEvent& event) {
   using Phase = input::PointerEvent::Phase;
@@ -22,12 +23,16 @@ void Deliver(const input::PointerEvent& event) {
     touch->Lift(event.phase == Phase::Up);
     touches.erase(touch);
   }
-  if (event.phase == Phase::Down) touches.emplace_back(event.id, event.position).Land();
+  if (event.phase != Phase::Down) return;
+  Touch& landed = touches.emplace_back(event.id, event.position);
+  landed.Land();
+  presses.push_back({event.id, event.position, landed.Pressed(), landed.LandedOnScreen()});
 }
 
 }  // namespace
 
 void Route() {
+  presses.clear();
   for (const input::PointerEvent& event : input::PointerEvents()) Deliver(event);
   for (Touch& touch : touches) touch.DeliverMove();
   for (const input::WheelEvent& wheel : input::WheelEvents()) {
@@ -35,6 +40,8 @@ void Route() {
                                   [&](ScrollHandler& handler) { handler.OnScroll(wheel.notches.y - wheel.notches.x); });
   }
 }
+
+std::span<const Press> Presses() { return presses; }
 
 float DragThreshold() { return dragThresholdShare * static_cast<float>(platform::ScreenSize().y); }
 

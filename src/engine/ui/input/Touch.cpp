@@ -16,7 +16,9 @@ Touch::Touch(int id, Vec2 position)
     : pointer{.id = id, .position = position, .pressPosition = position}, delivered(position) {}
 
 void Touch::Land() {
-  const auto hit = pointers::HitAt(pointer.position);
+  const auto screenHit = pointers::ScreenHitAt(pointer.position);
+  onScreen = screenHit != nullptr;
+  const auto hit = onScreen ? screenHit : pointers::WorldHitAt(pointer.position);
   pressed = NearestHandling<PressHandler>(hit);
   dragged = NearestHandling<DragHandler>(hit);
   TellPressed(&PressHandler::OnPointerDown);

@@ -32,6 +32,11 @@ class Touch {
   Touch(int id, Vec2 position);
 
   int Id() const { return pointer.id; }
+  // What it pressed when it landed, if anything hears presses there.
+  Handle<SceneObject> Pressed() const { return pressed; }
+  // It landed on a graphic that catches touches. Decided once, at landing, so that it still holds when the screen has
+  // closed under the finger.
+  bool LandedOnScreen() const { return onScreen; }
 
   void Land();
   // Only takes note, so that all the moves of a frame make one drag event.
@@ -52,6 +57,7 @@ class Touch {
   Handle<SceneObject> pressed;
   Handle<SceneObject> dragged;
   bool inside = true;  // Over the pressed object.
+  bool onScreen = false;
 };
 
 }  // namespace engine

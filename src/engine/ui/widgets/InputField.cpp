@@ -4,7 +4,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/PointerRouter.h"
 
 namespace engine {
 namespace {
@@ -69,9 +69,8 @@ void InputField::ReadKeys() {
 }
 
 bool InputField::WasTouchedElsewhere() const {
-  return std::ranges::any_of(input::PointerEvents(), [this](const input::PointerEvent& event) {
-    return event.phase == input::PointerEvent::Phase::Down && pointers::PressedAt(event.position) != Object();
-  });
+  return std::ranges::any_of(pointers::Presses(),
+                             [this](const pointers::Press& press) { return press.pressed != Object(); });
 }
 
 void InputField::EndEdit() {
