@@ -32,7 +32,7 @@ bool IsScrolledAway(const RectTransform& element) {
   return window && !window->Object().GetRect()->ContainsWorldPoint(element.WorldCenter());
 }
 
-// A screen that would take a tap there and shows something over it. The world view's drag area is clear, and covers
+// A screen shows something at this pixel that would take a tap there. The clear area that turns the view covers
 // nothing.
 bool IsCoveredByAScreen(Vec2 point) {
   return std::ranges::any_of(pointers::AllHitsAt(point), [](const Handle<SceneObject>& hit) {

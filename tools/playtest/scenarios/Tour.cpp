@@ -175,8 +175,8 @@ class Tour {
     }
   }
 
-  // Closing time comes in the middle of one sale, and the next opens under the day banner. Each shape sees both ways of
-  // paying both ways round, one in each language.
+  // Closing time comes in the middle of one sale, and the next sale opens under the day banner. English holds a cash
+  // sale open and then takes a card, Chinese the other way round, so that each shape sees both at closing time.
   void VisitCounterAtClosing(bool inChinese) {
     using enum SettlementManager::Method;
     constexpr int evening = 19;  // Late enough that a sale can be held open until closing time.
