@@ -1,5 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/events/EventDispatcher.h"
+#include "playtest/player/Computer.h"
 #include "playtest/player/Serving.h"
 #include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/checkout/UI_Counter.h"
@@ -62,6 +64,32 @@ TEST(GuideMask, APopupThatWasOpenBeforeItCanStillBeClosed) {
   AnswerPopups();
   EXPECT_TRUE(ReachablePoint(ObjectOf(Control::Jump)));
   EXPECT_FALSE(ReachablePoint(*FindShown("设置.btn")));
+}
+
+TEST(GuideMask, AHandOnAWorldObjectWaitsWhileAScreenLiesOverIt) {
+  StartAt(E_TutorialState::引导完成);
+  WaitForControls();
+  const Camera& camera = *Camera::Main();
+  SceneObject& thing = test::Make("name: Thing");
+  thing.SetPosition(camera.Object().Position() + camera.Object().Forward() * 2.0f);
+  EventDispatcher::TriggerEvent(E_MessageType::OnGuideClickObjInWorldSpace, thing);
+  const auto awaitHand = [&] {
+    WaitUntil("the hand on the thing", [&] {
+      const auto point = Fingertip();
+      return point && glm::distance(*point, Vec2(camera.WorldToScreen(thing.Position()))) < 2;
+    });
+  };
+  awaitHand();  // Over the clear area that turns the view, which covers nothing.
+
+  OpenComputer();
+  Step();
+  EXPECT_FALSE(Fingertip());
+  CloseComputer();
+  awaitHand();
+
+  thing.SetActive(false);
+  Step();
+  EXPECT_FALSE(Fingertip());
 }
 
 TEST(GuideMask, AControllersHoleGlidesAndClosesIn) {

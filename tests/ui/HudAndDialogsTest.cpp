@@ -5,8 +5,10 @@
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
+#include "playtest/player/Serving.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/checkout/UI_Counter.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/racks/GoodsLabel.h"
 #include "tutorial/TutorialManager.h"
@@ -138,6 +140,25 @@ TEST(Hud, TheNextDayWaitsForTheCustomersAndItsLabelFollowsWhoeverBeginsIt) {
   Wait(2);
   Tap("Start_new_day.btn");
   EXPECT_EQ(TextOf("日期.text"), "Day 1");
+}
+
+TEST(Hud, ClosingTimeInTheMiddleOfAPaymentBringsTheDayBannerOnlyAfterIt) {
+  EnterShop([] {
+    PrepareStartingRacks({{apples, 12}}, {});
+    store::SetFloat("GameTime", 515);  // Five seconds before closing time.
+    store::SetString("GameTimeState", "True,False");
+  });
+  AnswerPopupsAsTheyCome();
+  EnterCounter();
+  UI_Counter& counter = *UIManager::Instance()->TryGetUIScript<UI_Counter>(E_UiId::Counter);
+  counter.SwitchPaymentPanel(E_PaymentType::Cash);
+  ASSERT_FALSE(TimeManager::Instance()->IsNight());
+  WaitUntil("closing time", [] { return TimeManager::Instance()->IsNight(); });
+  Wait(1);
+  EXPECT_FALSE(FindShown("DayOver"));
+
+  counter.SwitchPaymentPanel(E_PaymentType::None);
+  EXPECT_TRUE(FindShown("DayOver"));
 }
 
 TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {

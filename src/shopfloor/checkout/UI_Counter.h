@@ -23,6 +23,8 @@ class UI_Counter final : public BaseUI {
   engine::Handle<engine::RectTransform> GetElementRTByID(std::string_view elementID) override;
 
   void SwitchPaymentPanel(E_PaymentType type);
+  // The cash drawer or the card terminal is out.
+  bool IsTakingPayment() const { return currentState.value_or(E_PaymentType::None) != E_PaymentType::None; }
   bool OnPanelMove() const { return slide.IsRunning(); }
   // The keyed amount, written with a point.
   void RefreshTextShow(const std::string& value);

@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/Touch.h"
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
@@ -28,6 +30,17 @@ constexpr int vibration = 25;
 bool IsScrolledAway(const RectTransform& element) {
   const auto window = element.Object().GetComponentInParent<RectMask>();
   return window && !window->Object().GetRect()->ContainsWorldPoint(element.WorldCenter());
+}
+
+// A screen shows something at this pixel that would take a tap there. The clear area that turns the view covers
+// nothing.
+bool IsCoveredByAScreen(Vec2 point) {
+  return std::ranges::any_of(pointers::AllHitsAt(point), [](const Handle<SceneObject>& hit) {
+    bool shows = false;
+    ForEachHandler<Graphic>(
+        hit, [&](const Graphic& graphic) { shows |= graphic.CatchesTouches() && graphic.GetColor().a > 0; });
+    return shows;
+  });
 }
 
 }  // namespace
@@ -131,12 +144,13 @@ void UI_GuideMask::OnHandGuideOnWorldSpaceObj(SceneObject& target) {
   worldFollow = StartRoutine(FollowWorldObject(target));
 }
 
+// Out of sight while a screen lies over the object, where a tap would not reach it.
 Routine UI_GuideMask::FollowWorldObject(Handle<SceneObject> target) {
   const Handle<SceneObject> hand = guideClickHandDynamic;
-  hand->SetActive(true);
   while (target && target->IsActiveInHierarchy()) {
     const Vec2 point = Camera::Main()->WorldToScreen(target->Position());
     hand->SetPosition(Lerp(hand->Position(), Vec3(point, 0), followShare));
+    hand->SetActive(!IsCoveredByAScreen(point));
     co_await NextFrame();
   }
   hand->SetActive(false);

@@ -11,7 +11,8 @@ class Image;
 
 // The overlay through which the tutorial points. It answers OnGuideUI and OnGuideClickObjInWorldSpace, and whoever
 // raised one hides the screen again. With a hole it darkens all else, lets touches through only on the target and holds
-// the player still. Hole and hand stay on a target that moves, and wait out of sight while it is hidden.
+// the player still. Hole and hand stay on a target that moves, and wait out of sight while it is hidden, or, for a
+// world object, while a screen lies over it.
 class UI_GuideMask final : public BaseUI, public engine::TouchFilter {
  public:
   void Describe(engine::Fields& fields) override;

@@ -15,6 +15,7 @@
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
+#include "shopfloor/checkout/UI_Counter.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/dialogs/UI_RateUs.h"
@@ -26,6 +27,18 @@
 using namespace engine;
 
 ENGINE_COMPONENT(UI_Hud);
+
+namespace {
+
+// The cash drawer and the card terminal take the right of the screen, where the day banner lies.
+bool IsCounterTakingPayment() {
+  UIManager& screens = *UIManager::Instance();
+  const auto counter =
+      screens.SomeUIOnShow(E_UiId::Counter) ? screens.TryGetUIScript<UI_Counter>(E_UiId::Counter) : nullptr;
+  return counter && counter->IsTakingPayment();
+}
+
+}  // namespace
 
 void UI_Hud::Describe(Fields& fields) {
   BaseUI::Describe(fields);
@@ -188,6 +201,8 @@ void UI_Hud::SetTheDayInfoTipsMenuShowHide(DayBanner banner) {
     if (clock.IsDaylight() && !clock.IsNight()) return;
     banner = clock.IsNight() ? DayBanner::DayOver : DayBanner::DayNotStarted;
   }
+  // Closing time in the middle of a sale: the banner comes when the counter lets the day information back.
+  if (IsCounterTakingPayment()) banner = DayBanner::Hidden;
   SceneObject& root = t_DaysTipsRoot->Object();
   root.SetActive(banner != DayBanner::Hidden);
   if (banner == DayBanner::Hidden) return;

@@ -2,7 +2,9 @@
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/core/Enum.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/TextFaults.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
@@ -23,6 +25,7 @@
 #include "playtest/scenarios/Scenario.h"
 #include "shopfloor/building/ShopManager.h"
 #include "shopfloor/checkout/SettlementManager.h"
+#include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/racks/GoodsLabel.h"
 #include "shopfloor/racks/RackItem.h"
 #include "shopfloor/racks/RackLayout.h"
@@ -46,6 +49,36 @@ void PrepareShopToShow() {
   store::SetString("Licenses", permits.erase(permits.find(cashierService), cashierService.size()));
 }
 
+// What each shown graphic below `root` takes of the screen, by its object's name.
+std::vector<std::pair<std::string, Rect>> ShownRects(const SceneObject& root) {
+  std::vector<std::pair<std::string, Rect>> rects;
+  for (const Handle<Graphic>& graphic : root.GetComponentsInChildren<Graphic>()) {
+    if (!graphic->IsActiveAndEnabled() || graphic->GetColor().a <= 0) continue;
+    const auto corners = graphic->GetRect().WorldCorners();
+    Rect rect{Vec2(corners[0]), Vec2(corners[0])};
+    for (const Vec3& corner : corners) rect = {glm::min(rect.min, Vec2(corner)), glm::max(rect.max, Vec2(corner))};
+    rects.emplace_back(graphic->Object().Name(), rect);
+  }
+  return rects;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// Where both are shown, the day banner and the counter's screen lie clear of each other.
+void ExpectBannerClearOfCounter() {
+  const auto banner = FindShown("秘书提醒Info");
+  const auto counter = ShownScreen(E_UiId::Counter);
+  if (!banner || !counter) return;
+  for (const auto& [bannerPart, bannerRect] : ShownRects(*banner)) {
+    for (const auto& [counterPart, counterRect] : ShownRects(*counter)) {
+      Expect(!Overlap(bannerRect, counterRect),
+             fmt::format("the day banner's {} to lie clear of the counter's {}", bannerPart, counterPart));
+    }
+  }
+}
+
 class Tour {
  public:
   explicit Tour(std::string edition) : edition(std::move(edition)) {}
@@ -64,6 +97,7 @@ class Tour {
     View("door", {8, 0, -1.5f}, {4.5f, 1.1f, 6});
     View("aisle", {4.2f, 0, 2.9f}, {-6, 1, 2.5f});
     VisitCounter();
+    VisitCounterAtClosing(inChinese);
     WorkUntilClosing();
     View("night", {12.5f, 0, -8}, {4.5f, 2.2f, 0});
     Tap("下一天.btn");
@@ -139,6 +173,64 @@ class Tour {
       ScanGoods();
       Look(SettlementManager::instance->OpenPayment() == E_PaymentType::Cash ? "cash" : "card");
     }
+  }
+
+  // Closing time comes in the middle of one sale, and the next sale opens under the day banner. English holds a cash
+  // sale open and then takes a card, Chinese the other way round, so that each shape sees both at closing time.
+  void VisitCounterAtClosing(bool inChinese) {
+    using enum SettlementManager::Method;
+    constexpr int evening = 19;  // Late enough that a sale can be held open until closing time.
+    SettlementManager& checkout = *SettlementManager::instance;
+    const TimeManager& clock = *TimeManager::Instance();
+    WaitUntil(
+        "the evening",
+        [&] {
+          if (!AnswerPopup() && IsCustomerWaiting()) ServeCustomer();
+          return clock.HoursBy24() >= evening;
+        },
+        900);
+
+    // The customers choose how they pay; the tour has them choose both ways.
+    WaitUntil(
+        "a customer with another behind",
+        [&] { return !AnswerPopup() && IsCustomerWaiting() && checkout.QueueLength() > 1; }, 120);
+    checkout.SetSettlementMethod(inChinese ? Card : Cash);
+    ScanGoods();
+    Expect(!clock.IsNight(), "the payment to open before closing time");
+    WaitUntil(
+        "closing time",
+        [&] {
+          ExpectBannerClearOfCounter();
+          return clock.IsNight();
+        },
+        60);
+    LookAtCounter("closing-" + PaymentName());
+    TakePayment();
+
+    checkout.SetSettlementMethod(inChinese ? Cash : Card);
+    WaitUntil(
+        "the next customer", [] { return !AnswerPopup() && IsCustomerWaiting(); }, 60);
+    LookAtCounter("closing-counter");
+    Expect(bool(FindShown("DayOver")), "the day banner once the sale is over");
+    ScanGoods();
+    LookAtCounter("closing-" + PaymentName());
+    TakePayment();
+    checkout.SetSettlementMethod(Random);
+  }
+
+  static std::string PaymentName() {
+    return SettlementManager::instance->OpenPayment() == E_PaymentType::Cash ? "cash" : "card";
+  }
+
+  // As it settles, and in the picture.
+  void LookAtCounter(std::string_view name) {
+    WaitFor(
+        [] {
+          ExpectBannerClearOfCounter();
+          return false;
+        },
+        1.5f);
+    Look(name, 0);
   }
 
   // Some screens come only on a certain day or after an advertisement, and some have no way in. These alone are shown
