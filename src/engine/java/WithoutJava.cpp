@@ -1,5 +1,5 @@
-// What a build made without a Java development kit has in place of the bridge: every call finds no Java side, as
-// one without CLASSPATH does. The desktop channels never call it, so a player needs no Java to build the game.
+// What a build made without a Java development kit has in place of the bridge: every call finds no Java side, as one
+// without CLASSPATH does. Only a phone's channels need Java, so a player on the desktop can build the game without it.
 
 #include "engine/java/Java.h"
 #include "engine/java/Player.h"

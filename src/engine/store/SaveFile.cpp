@@ -98,12 +98,12 @@ SaveFile::FolderLock::~FolderLock() { close(descriptor); }
 SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.db"), database(nullptr, &sqlite3_close) {
   // Asked before SQLite, whose own words for it ("attempt to write a readonly database") nobody can act on.
   const auto writable = [](const fs::path& file) {
-    return !fs::exists(file) || faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
   };
   if (!writable(folder) || !writable(path) || !writable(path.string() + "-wal") || !writable(path.string() + "-shm")) {
     throw Error(
-        fmt::format("The game cannot save in {}, because it is read-only. Make the folder and its save "
-                    "writable, or choose another folder.",
+        fmt::format("The game cannot save in {}: the folder or its save is read-only. Make them writable, or "
+                    "choose another folder.",
                     folder.string()));
   }
 }
