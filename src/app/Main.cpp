@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
+#include "engine/platform/FailureBox.h"
 #include "foundation/debug/DebugShowManager.h"
 
 namespace {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   options.Option("--data-dir", settings.dataFolder, "Where the save is kept");
   options.Option("--size", settings.window.size, "The window's size");
   options.Flag("--debug-console", DebugShowManager::isWanted, "Adds the testers' console to the settings");
+  options.ShowFailuresWith([](const std::string& text) { engine::platform::ShowFailureBox("Aisle One", text); });
   return options.Run(argc, argv, [&] {
     engine::RunApplication(settings);
     return 0;

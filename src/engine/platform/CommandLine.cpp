@@ -61,6 +61,8 @@ void CommandLine::Option(std::string name, std::optional<Vec3>& value, std::stri
   Add(name, "X,Y,Z", help, value, ParsePoint);
 }
 
+void CommandLine::ShowFailuresWith(std::function<void(const std::string&)> show) { showFailure = std::move(show); }
+
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& run) const {
   const std::string program = std::filesystem::path(argv[0]).filename();
   CLI::App parser(description, program);
@@ -90,6 +92,7 @@ int CommandLine::Run(int argc, char** argv, const std::function<int()>& run) con
     return 2;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", program, error.what());
+    if (showFailure) showFailure(error.what());
     return 1;
   }
 }

@@ -26,6 +26,10 @@ class CommandLine {
   // X,Y,Z.
   void Option(std::string name, std::optional<Vec3>& value, std::string help);
 
+  // Also hands every error that `run` throws to `show`, in the words that standard error gets, for whoever has no
+  // terminal. Mistakes in the arguments are not shown: only someone at a terminal can make them.
+  void ShowFailuresWith(std::function<void(const std::string&)> show);
+
   // Reads the arguments and calls `run`; the result is the exit code. A mistake, or an error that `run` throws, is
   // one line on standard error.
   int Run(int argc, char** argv, const std::function<int()>& run) const;
@@ -44,6 +48,7 @@ class CommandLine {
   std::string description;
   std::string version;
   std::vector<Entry> entries;
+  std::function<void(const std::string&)> showFailure;
 };
 
 }  // namespace engine

@@ -95,8 +95,18 @@ SaveFile::FolderLock::FolderLock(const fs::path& folder) {
 
 SaveFile::FolderLock::~FolderLock() { close(descriptor); }
 
-SaveFile::SaveFile(const fs::path& folder)
-    : lock(folder), path(folder / "save.db"), database(nullptr, &sqlite3_close) {}
+SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.db"), database(nullptr, &sqlite3_close) {
+  // Asked before SQLite, whose own words for it ("attempt to write a readonly database") nobody can act on.
+  const auto writable = [](const fs::path& file) {
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
+  };
+  if (!writable(folder) || !writable(path) || !writable(path.string() + "-wal") || !writable(path.string() + "-shm")) {
+    throw Error(
+        fmt::format("The game cannot save in {}: the folder or its save is read-only. Make them writable, or "
+                    "choose another folder.",
+                    folder.string()));
+  }
+}
 
 Values SaveFile::Load() {
   try {
