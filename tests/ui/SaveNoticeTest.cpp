@@ -21,23 +21,21 @@ TEST(SaveNotice, TellsOfAFullDeviceUntilTheSaveCatchesUp) {
 
   const double earned =
       InOwnProcess([&] {
-        StartGame({.dataFolder = disk.Folder(), .shotsFolder = "/tmp/notice-shots"}, PrepareFreePlay);
+        StartGame({.dataFolder = disk.Folder()}, PrepareFreePlay);
         Wait(1);
         Expect(!FindShown("SaveNotice/Banner"), "no notice while saving works");
 
-        // Going to the background gives back the log's room; the device fills that too.
-        disk.Fill();
+        // Going to the background folds the log back and gives up its room, which the device then fills.
         SetInBackground(true);
         SetInBackground(false);
         disk.Fill();
         DataManager::AddMoney(5, "");
-        Step();
+        WaitUntil(
+            "a notice", [] { return !NoticeWords().empty(); }, 0.2f);
         Expect(NoticeWords() == "Progress cannot be saved: the device is full.",
                "the notice, not '" + NoticeWords() + "'");
-        Shot("notice");
         Wait(10);
         Expect(FindShown("SaveNotice/Banner/Sign") && NoticeWords().empty(), "only the sign after a while");
-        Shot("sign");
         // It is told once: the tries at every frame since then do not repeat it.
         Expect(LoggedErrors().size() == 1, "one error logged");
         ForgetLoggedErrors();
