@@ -33,12 +33,16 @@ void LogFolder::Run() {
     }
     {
       const std::lock_guard lock(folding);
-      if (!connection) sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+      if (!connection) {
+        sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // A connection finds the log only when it first reads; until then it has nothing to fold.
+        sqlite3_exec(connection, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+      }
       // Passive: the frames go on writing meanwhile, and the log starts again from its beginning only once a fold has
       // caught up with them all. A failure leaves the log as good as it was, and a later fold tries again.
       for (int pass = 0, logged = -1, folded = 0; pass < 3 && logged != folded; ++pass) {
-        if (sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded) != SQLITE_OK)
-          break;
+        const int outcome = sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        if (outcome != SQLITE_OK) break;
       }
     }
     const std::lock_guard lock(asking);
