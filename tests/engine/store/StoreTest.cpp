@@ -203,6 +203,22 @@ TEST(Store, TheLogIsFoldedBackAndNeverGrowsFarBeyondTheSave) {
   EXPECT_EQ(store::GetInt("money"), -1);
 }
 
+// The frame's commit never folds a log of this size itself; only the thread can have grown the file.
+TEST(Store, TheLogIsFoldedWhileTheFramesGoOn) {
+  const fs::path save = test::TempFolder() / "save.db";
+  store::Open(test::TempFolder());
+  store::SetInt("money", 1);
+  store::CommitAndFold();
+  const std::uintmax_t folded = fs::file_size(save);
+
+  for (int frame = 0; frame < 8; ++frame) {
+    store::SetString("record" + std::to_string(frame), std::string(3000, 'r'));
+    store::Commit();
+  }
+  for (int waited = 0; waited < 500 && fs::file_size(save) == folded; ++waited) usleep(10'000);
+  EXPECT_GT(fs::file_size(save), folded);
+}
+
 TEST(Store, AFullDiskLosesNothingSavedAndIsTriedAgain) {
   store::Open(test::TempFolder());
   store::SetInt("money", 1);
