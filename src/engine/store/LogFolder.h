@@ -7,9 +7,9 @@
 
 namespace engine::store {
 
-// Folds a save's log back into the file on a thread and a connection of its own. Folding waits for the disk twice, for
-// longer than a frame lasts, and the frame's own commit never waits at all; this keeps those waits off the frames. The
-// log can be folded while it grows, so a commit never waits for the thread either.
+// Folds a save's log back into the file on a thread and a connection of its own. A fold waits for the disk twice, often
+// for longer than a frame lasts, while a commit only appends to the log and never waits for the disk; so the folds are
+// done here, off the frames. The log can be folded while it grows, so a commit does not wait for this thread either.
 class LogFolder {
  public:
   explicit LogFolder(std::filesystem::path file);
