@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
 find_package(yaml-cpp REQUIRED)
+find_package(Threads REQUIRED)
 pkg_check_modules(wrapped REQUIRED IMPORTED_TARGET
   bullet egl freetype2 glesv2 libcrypto libcurl libunibreak openal sdl2 sqlite3 stb)
 
@@ -15,4 +16,4 @@ target_link_libraries(recast INTERFACE Recast Detour DetourCrowd DetourTileCache
 # The precompiled header must see the same definitions as the files that use it.
 target_link_libraries(precompiled PRIVATE glm::glm fmt::fmt)
 
-set(ENGINE_LIBRARIES PkgConfig::wrapped recast yaml-cpp)
+set(ENGINE_LIBRARIES PkgConfig::wrapped recast yaml-cpp Threads::Threads)

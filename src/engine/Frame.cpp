@@ -69,12 +69,16 @@ void DrawFrame() {
 
 void SetInBackground(bool inBackground) {
   World::Get().NotifyBackground(inBackground);
-  store::Commit();
+  if (inBackground) {
+    store::CommitAndFold();
+  } else {
+    store::Commit();
+  }
 }
 
 void ShutDown() {
   World::Get().NotifyQuit();
-  store::Commit();
+  store::CommitAndFold();
   World::Get().DestroyEverything();
   store::Close();
   audio::Close();

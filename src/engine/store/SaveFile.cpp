@@ -4,11 +4,13 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
-#include "engine/core/Error.h"
 #include "engine/core/Log.h"
 
 namespace engine::store {
@@ -16,15 +18,58 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Damaged : public Error {
-  using Error::Error;
-};
+using Failure = SaveFile::Failure;
 
-[[noreturn]] void Fail(sqlite3* database) {
-  const int code = sqlite3_errcode(database);
-  if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw Damaged(sqlite3_errmsg(database));
-  throw Error(sqlite3_errmsg(database));
+// The one table of a save. The statements below do what they should in this table only.
+constexpr std::string_view table = "prefs(key TEXT PRIMARY KEY, value)";
+
+// The log is folded back once it holds as many pages as the save, but never for fewer than this, so that a small save
+// is not folded at nearly every commit.
+constexpr int leastPagesToFold = 8;
+// How much larger than the save the log may grow while the thread has not yet caught up with it.
+constexpr int logPagesAtMost = 4;
+// What a log may keep of the room that it once took, so that it can grow again without asking the device for more.
+constexpr int logBytesKept = logPagesAtMost * leastPagesToFold * 4096;
+
+Trouble TroubleOfSystem(int cause) {
+  if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG) return Trouble::DiskFull;
+  if (cause == EROFS || cause == EACCES || cause == EPERM) return Trouble::ReadOnly;
+  return Trouble::Other;
 }
+
+// Room and permission are the device's to mend; anything else that goes wrong is the file's own fault.
+Trouble TroubleOf(sqlite3* database) {
+  switch (sqlite3_errcode(database)) {
+    case SQLITE_FULL: return Trouble::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return Trouble::ReadOnly;
+    // Only these come from a failed call to the system, so only then is its error number fresh.
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return TroubleOfSystem(sqlite3_system_errno(database));
+    default: return Trouble::Other;
+  }
+}
+
+// The database's own account can miss the cause, since it names the system's error only some of the time.
+Trouble TroubleOfPlace(const fs::path& file) {
+  for (const fs::path& place : {file.parent_path(), file}) {
+    if (access(place.c_str(), W_OK) != 0 && errno != ENOENT) return TroubleOfSystem(errno);
+  }
+  struct statvfs device {};
+  if (statvfs(file.parent_path().c_str(), &device) == 0 && device.f_bavail == 0) return Trouble::DiskFull;
+  return Trouble::Other;
+}
+
+std::string Explain(Trouble trouble, std::string_view otherwise) {
+  switch (trouble) {
+    case Trouble::DiskFull: return "the device is full";
+    case Trouble::ReadOnly: return "the data folder is read-only";
+    default: return std::string(otherwise);
+  }
+}
+
+[[noreturn]] void Fail(sqlite3* database) { throw Failure(sqlite3_errmsg(database), TroubleOf(database)); }
 
 void Execute(sqlite3* database, const char* sql) {
   if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(database);
@@ -110,13 +155,23 @@ SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.d
 
 Values SaveFile::Load() {
   try {
-    return ConnectAndRead();
-  } catch (const Damaged& damage) {
-    log::Error(fmt::format("The save is damaged ({}). It is kept as {} and a new game begins.", damage.what(),
+    Values values = ConnectAndRead();
+    folder = std::make_unique<LogFolder>(path);
+    return values;
+  } catch (const Failure& failure) {
+    if (const Trouble trouble = Diagnose(failure); trouble != Trouble::Other) {
+      throw Error(fmt::format("The save {} cannot be opened: {}.", path.string(), Explain(trouble, "")));
+    }
+    log::Error(fmt::format("The save is damaged ({}). It is kept as {} and a new game begins.", failure.what(),
                            SetAside().string()));
-    return ConnectAndRead();
-  } catch (const Error& error) {
-    throw Error(fmt::format("The save {} cannot be opened: {}", path.string(), error.what()));
+  }
+  try {
+    Values values = ConnectAndRead();
+    folder = std::make_unique<LogFolder>(path);
+    return values;
+  } catch (const Failure& failure) {
+    throw Error(fmt::format("A new save cannot be made in {}: {}.", path.parent_path().string(),
+                            Explain(Diagnose(failure), failure.what())));
   }
 }
 
@@ -126,17 +181,43 @@ Values SaveFile::ConnectAndRead() {
   database.reset(connection);
   if (opened != SQLITE_OK) Fail(connection);
   Execute(connection,
-          "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-          "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+          fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA journal_size_limit = {};"
+                      "CREATE TABLE IF NOT EXISTS {}",
+                      logBytesKept, table)
+              .c_str());
+  CheckTable();
 
   Statement check(connection, "PRAGMA integrity_check(1)");
-  if (check.NextRow() && check.Text(0) != "ok") throw Damaged(check.Text(0));
+  if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
 
   Values values;
   for (Statement rows(connection, "SELECT key, value FROM prefs"); rows.NextRow();) {
     if (auto value = rows.TypedValue(1)) values.emplace(rows.Text(0), std::move(*value));
   }
+
+  // Counting the log's pages here takes over from the database's own folding, which waits for a thousand of them and
+  // then holds up the frame.
+  sqlite3_wal_hook(
+      connection,
+      [](void* file, sqlite3*, const char*, int pages) {
+        static_cast<SaveFile*>(file)->loggedPages = pages;
+        return SQLITE_OK;
+      },
+      this);
+  Fold();
   return values;
+}
+
+// A table with another shape, or with a view or trigger in its place, would take the writes below and lose them, or
+// refuse them at every frame.
+void SaveFile::CheckTable() {
+  const std::string own = fmt::format("table prefs CREATE TABLE {}\nindex sqlite_autoindex_prefs_1 \n", table);
+  std::string found;
+  for (Statement objects(database.get(), "SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY name");
+       objects.NextRow();) {
+    found += fmt::format("{} {} {}\n", objects.Text(0), objects.Text(1), objects.Text(2));
+  }
+  if (found != own) throw Failure("its table is not the game's own", Trouble::Other);
 }
 
 fs::path SaveFile::SetAside() {
@@ -148,8 +229,13 @@ fs::path SaveFile::SetAside() {
   for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
-  for (const char* ending : {"-shm", "-wal", ""}) {
-    if (fs::exists(path.string() + ending)) fs::rename(path.string() + ending, aside + ending);
+  try {
+    for (const char* ending : {"-shm", "-wal", ""}) {
+      if (fs::exists(path.string() + ending)) fs::rename(path.string() + ending, aside + ending);
+    }
+  } catch (const fs::filesystem_error& failure) {
+    throw Error(fmt::format("The save {} is damaged, and it cannot be set aside to begin a new game: {}.",
+                            path.string(), Explain(TroubleOfSystem(failure.code().value()), failure.code().message())));
   }
   return aside;
 }
@@ -167,10 +253,37 @@ void SaveFile::Write(const Values& values, const Keys& changed) {
       }
     }
     Execute(database.get(), "COMMIT");
-  } catch (const Error&) {
+  } catch (const Failure& failure) {
     sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
+    // A folded log starts again from its beginning, so on a full device the next try may fit in its room.
+    folder->Ask();
+    throw Failure(failure.what(), Diagnose(failure));
   }
+  if (loggedPages < leastPagesToFold) return;
+  const int savePages = PageCount();
+  // Commits that come faster than the thread can fold keep the log from starting again; then the frame must wait.
+  if (loggedPages >= logPagesAtMost * std::max(leastPagesToFold, savePages)) {
+    Fold();
+  } else if (loggedPages >= savePages) {
+    folder->Ask();
+  }
+}
+
+Trouble SaveFile::Diagnose(const Failure& failure) const {
+  return failure.trouble == Trouble::Other ? TroubleOfPlace(path) : failure.trouble;
+}
+
+void SaveFile::Fold() {
+  const auto holding = folder ? folder->HoldOff() : std::unique_lock<std::mutex>();
+  sqlite3_wal_checkpoint_v2(database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
+int SaveFile::PageCount() {
+  sqlite3_stmt* count = nullptr;
+  sqlite3_prepare_v2(database.get(), "PRAGMA page_count", -1, &count, nullptr);
+  const int pages = sqlite3_step(count) == SQLITE_ROW ? sqlite3_column_int(count, 0) : 0;
+  sqlite3_finalize(count);
+  return pages;
 }
 
 }  // namespace engine::store

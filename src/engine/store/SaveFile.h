@@ -7,6 +7,10 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/Error.h"
+#include "engine/store/LogFolder.h"
+#include "engine/store/Store.h"
+
 struct sqlite3;
 
 namespace engine::store {
@@ -16,14 +20,27 @@ using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
 // The database behind the store, and the sole claim on its folder. Every failure is thrown as an Error.
+//
+// The file keeps a log of recent transactions beside it. The log is folded back into the file as soon as it holds as
+// much as the file itself, so that saving never needs much more room than the save.
 class SaveFile {
  public:
+  // A failure of the database, with what it means to the player.
+  class Failure : public Error {
+   public:
+    Failure(const std::string& message, Trouble trouble) : Error(message), trouble(trouble) {}
+    Trouble trouble;
+  };
+
   explicit SaveFile(const std::filesystem::path& folder);
 
-  // Call once, first. A damaged file is set aside and reads as empty.
+  // Call once, first. A file that cannot be read is set aside and reads as empty, unless the reason is a lack of room
+  // or of permission: that is thrown, since a new game could not be saved either.
   Values Load();
-  // One transaction. A changed key that has no value is deleted.
+  // One transaction. A changed key that has no value is deleted. Throws a Failure, and has then written nothing.
   void Write(const Values& values, const Keys& changed);
+  // Folds the whole log back into the file and empties it. When that fails, the log stays as good as it was.
+  void Fold();
 
  private:
   // The system releases it however the process ends, so it is never stale.
@@ -38,11 +55,16 @@ class SaveFile {
   };
 
   Values ConnectAndRead();
+  void CheckTable();
   std::filesystem::path SetAside();
+  int PageCount();
+  Trouble Diagnose(const Failure& failure) const;
 
   FolderLock lock;
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+  std::unique_ptr<LogFolder> folder;  // After the database, so that it is gone before the database closes.
+  int loggedPages = 0;
 };
 
 }  // namespace engine::store

@@ -13,7 +13,7 @@ std::unique_ptr<SaveFile> file;
 Values values;
 Keys changed;
 bool ignoringWrites = false;
-bool lastCommitFailed = false;
+Trouble trouble = Trouble::None;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -34,22 +34,33 @@ void Open(const std::filesystem::path& folder) {
   auto opened = std::make_unique<SaveFile>(folder);
   values = opened->Load();
   changed.clear();
-  lastCommitFailed = false;
+  trouble = Trouble::None;
   file = std::move(opened);
 }
 
 bool Commit() {
+  if (!file || changed.empty()) return trouble == Trouble::None;
   try {
-    if (file && !changed.empty()) file->Write(values, changed);
-  } catch (const Error& error) {
+    file->Write(values, changed);
+  } catch (const SaveFile::Failure& failure) {
     // Every frame tries again, so only the first failure in a row is worth a line.
-    if (!std::exchange(lastCommitFailed, true)) log::Error(std::string("The game cannot be saved: ") + error.what());
+    if (std::exchange(trouble, failure.trouble) == Trouble::None) {
+      log::Error(std::string("The game cannot be saved: ") + failure.what());
+    }
     return false;
   }
   changed.clear();
-  lastCommitFailed = false;
+  if (std::exchange(trouble, Trouble::None) != Trouble::None) log::Info("The game is saved again.");
   return true;
 }
+
+bool CommitAndFold() {
+  const bool committed = Commit();
+  if (file) file->Fold();
+  return committed;
+}
+
+Trouble SaveTrouble() { return trouble; }
 
 void Close() {
   Commit();

@@ -10,12 +10,20 @@
 namespace engine::store {
 
 enum class Kind { Absent, Int, Float, Text };
+// Why saving fails, for the player to be told.
+enum class Trouble { None, DiskFull, ReadOnly, Other };
 
-// Replaces what is in memory by `folder`/save.db. A damaged file is set aside and logged. Throws an Error that the
-// player can read when another copy of the game holds the folder, or the file cannot be used.
+// Replaces what is in memory by `folder`/save.db. A file that cannot be read, or whose table is not the game's own, is
+// set aside and logged, and the game begins anew. Throws an Error that the player can read when another copy of the
+// game holds the folder, or the folder has no room or may not be written to.
 void Open(const std::filesystem::path& folder);
 // Writes what changed. A failure is logged, the last good save stays, and the next commit tries again.
 bool Commit();
+// Commits, and leaves the save in one file that takes no more room than it needs. For the moments after which the
+// game may be ended without a word: going to the background, and quitting.
+bool CommitAndFold();
+// Why the last commit failed, or None once one has worked.
+Trouble SaveTrouble();
 // Commits and lets go of the folder.
 void Close();
 

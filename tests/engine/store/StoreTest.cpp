@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -8,10 +9,13 @@
 #include "support/Fixtures.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
+#include "support/SmallDisk.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,6 +29,23 @@ void LimitFileSize(rlim_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{bytes, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void WriteDatabase(const fs::path& file, const char* sql) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+  sqlite3_close(database);
+}
+
+std::uintmax_t SizeOfSave(const fs::path& folder) {
+  std::uintmax_t bytes = 0;
+  for (const char* ending : {"", "-wal", "-shm"}) {
+    std::error_code absent;
+    const std::uintmax_t size = fs::file_size(folder / (std::string("save.db") + ending), absent);
+    if (!absent) bytes += size;
+  }
+  return bytes;
 }
 
 // Moves a unit from a box to a shelf in every frame, and says when the first frame is over.
@@ -103,6 +124,101 @@ TEST(Store, ADamagedFileIsSetAside) {
   EXPECT_EQ(fs::file_size(save.string() + ".damaged-2"), 20'000);
 }
 
+// Each of these would once have been trusted: played from the same old state at every start, played on without ever
+// saving, or refused to start at all.
+TEST(Store, ASaveThatIsNotTheGamesOwnIsSetAsideAndANewGameSaves) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> saves[] = {
+      {"no unique key",
+       [](const fs::path& save) {
+         WriteDatabase(save, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('money', 1), ('money', 2)");
+       }},
+      {"an extra column",
+       [](const fs::path& save) {
+         WriteDatabase(
+             save, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, note); INSERT INTO prefs VALUES('money', 1, '')");
+       }},
+      {"a view",
+       [](const fs::path& save) {
+         WriteDatabase(save,
+                       "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 1);"
+                       "CREATE VIEW prefs AS SELECT * FROM kept");
+       }},
+      {"an insert trigger",
+       [](const fs::path& save) {
+         WriteDatabase(save,
+                       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1);"
+                       "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END");
+       }},
+      {"no key column",
+       [](const fs::path& save) {
+         WriteDatabase(save, "CREATE TABLE prefs(name TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1)");
+       }},
+      {"a directory", [](const fs::path& save) { fs::create_directories(save / "inside"); }},
+      {"random bytes",
+       [](const fs::path& save) {
+         std::ofstream bytes(save, std::ios::binary);
+         for (int i = 0; i < 9000; ++i) bytes.put(static_cast<char>(i * 7919 % 251));
+       }},
+  };
+  for (const auto& [what, write] : saves) {
+    SCOPED_TRACE(what);
+    const fs::path folder = test::TempFolder() / what;
+    fs::create_directories(folder);
+    write(folder / "save.db");
+
+    ASSERT_NO_THROW(store::Open(folder));
+    EXPECT_FALSE(store::Has("money"));
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("save.db.damaged-1"))));
+    EXPECT_TRUE(fs::exists(folder / "save.db.damaged-1"));
+
+    store::SetInt("money", 3);
+    store::Close();
+    store::Open(folder);
+    EXPECT_EQ(store::GetInt("money"), 3);
+    store::Close();
+  }
+}
+
+TEST(Store, TheLogIsFoldedBackAndNeverGrowsFarBeyondTheSave) {
+  store::Open(test::TempFolder());
+  for (int key = 0; key < 300; ++key) store::SetString("record" + std::to_string(key), std::string(80, 'r'));
+  store::CommitAndFold();
+  const std::uintmax_t folded = fs::file_size(test::TempFolder() / "save.db");
+  EXPECT_EQ(fs::file_size(test::TempFolder() / "save.db-wal"), 0);
+
+  // A day of play: a few changes in most frames, each of which the log takes as whole pages.
+  std::uintmax_t largest = 0;
+  for (int frame = 0; frame < 600; ++frame) {
+    store::SetInt("money", frame);
+    store::SetString("record" + std::to_string(frame * 37 % 300), std::to_string(frame));
+    store::Commit();
+    largest = std::max(largest, SizeOfSave(test::TempFolder()));
+  }
+  EXPECT_LT(largest, 8 * folded) << "the save itself is " << folded << " bytes";
+
+  store::SetInt("money", -1);
+  store::CommitAndFold();
+  EXPECT_EQ(fs::file_size(test::TempFolder() / "save.db-wal"), 0);
+  Reopen();
+  EXPECT_EQ(store::GetInt("money"), -1);
+}
+
+// The frame's commit never folds a log of this size itself; only the thread can have grown the file.
+TEST(Store, TheLogIsFoldedWhileTheFramesGoOn) {
+  const fs::path save = test::TempFolder() / "save.db";
+  store::Open(test::TempFolder());
+  store::SetInt("money", 1);
+  store::CommitAndFold();
+  const std::uintmax_t folded = fs::file_size(save);
+
+  for (int frame = 0; frame < 8; ++frame) {
+    store::SetString("record" + std::to_string(frame), std::string(3000, 'r'));
+    store::Commit();
+  }
+  for (int waited = 0; waited < 500 && fs::file_size(save) == folded; ++waited) usleep(10'000);
+  EXPECT_GT(fs::file_size(save), folded);
+}
+
 TEST(Store, AFullDiskLosesNothingSavedAndIsTriedAgain) {
   store::Open(test::TempFolder());
   store::SetInt("money", 1);
@@ -113,6 +229,7 @@ TEST(Store, AFullDiskLosesNothingSavedAndIsTriedAgain) {
     store::SetInt("money", money);
     store::SetString("bulk", std::string(200'000, 'x'));
     test::RunFrames(3);
+    EXPECT_NE(store::SaveTrouble(), store::Trouble::None);
     EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("cannot be saved")));
   };
   failToSave(2);
@@ -121,8 +238,28 @@ TEST(Store, AFullDiskLosesNothingSavedAndIsTriedAgain) {
 
   failToSave(3);
   LimitFileSize(RLIM_INFINITY);
+  test::RunFrames();
+  EXPECT_EQ(store::SaveTrouble(), store::Trouble::None);
   Reopen();
   EXPECT_EQ(store::GetInt("money"), 3);
+}
+
+TEST(Store, AReadOnlyFolderIsRefusedInTheGamesOwnWords) {
+  test::SmallDisk disk(1 << 20);
+  if (!disk.Refusal().empty()) GTEST_SKIP() << disk.Refusal();
+  store::Open(disk.Folder());
+  store::SetInt("money", 1);
+  store::Close();
+
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a damaged save" : "a good save");
+    if (damaged) std::ofstream(disk.Folder() / "save.db") << "not a save";
+    disk.SetReadOnly(true);
+    EXPECT_THAT([&] { store::Open(disk.Folder()); },
+                testing::ThrowsMessage<Error>(
+                    AllOf(HasSubstr("cannot be opened: the data folder is read-only."), Not(HasSubstr("filesystem")))));
+    disk.SetReadOnly(false);
+  }
 }
 
 TEST(Store, ASecondCopyIsRefused) {
