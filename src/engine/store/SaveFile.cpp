@@ -61,6 +61,13 @@ Trouble TroubleOfPlace(const fs::path& file) {
   return Trouble::Other;
 }
 
+// The same words whether the folder is found read-only before the save is opened or while it is.
+std::string ReadOnlySentence(const fs::path& folder) {
+  return fmt::format(
+      "The game cannot save in {}: the folder or its save is read-only. Make them writable, or choose another folder.",
+      folder.string());
+}
+
 std::string Explain(Trouble trouble, std::string_view otherwise) {
   switch (trouble) {
     case Trouble::DiskFull: return "the device is full";
@@ -146,10 +153,7 @@ SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.d
     return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
   };
   if (!writable(folder) || !writable(path) || !writable(path.string() + "-wal") || !writable(path.string() + "-shm")) {
-    throw Error(
-        fmt::format("The game cannot save in {}: the folder or its save is read-only. Make them writable, or "
-                    "choose another folder.",
-                    folder.string()));
+    throw Error(ReadOnlySentence(folder));
   }
 }
 
@@ -159,7 +163,9 @@ Values SaveFile::Load() {
     folder = std::make_unique<LogFolder>(path);
     return values;
   } catch (const Failure& failure) {
-    if (const Trouble trouble = Diagnose(failure); trouble != Trouble::Other) {
+    const Trouble trouble = Diagnose(failure);
+    if (trouble == Trouble::ReadOnly) throw Error(ReadOnlySentence(path.parent_path()));
+    if (trouble != Trouble::Other) {
       throw Error(fmt::format("The save {} cannot be opened: {}.", path.string(), Explain(trouble, "")));
     }
     log::Error(fmt::format("The save is damaged ({}). It is kept as {} and a new game begins.", failure.what(),

@@ -257,7 +257,7 @@ TEST(Store, AReadOnlyFolderIsRefusedInTheGamesOwnWords) {
     disk.SetReadOnly(true);
     EXPECT_THAT([&] { store::Open(disk.Folder()); },
                 testing::ThrowsMessage<Error>(
-                    AllOf(HasSubstr("cannot be opened: the data folder is read-only."), Not(HasSubstr("filesystem")))));
+                    AllOf(HasSubstr("is read-only. Make them writable"), Not(HasSubstr("filesystem")))));
     disk.SetReadOnly(false);
   }
 }
