@@ -70,6 +70,9 @@ class Component : public Tracked {
   // Only after an OnCreate.
   virtual void OnDestroy() {}
 
+  // One that follows what the others do in a step, such as where they moved to, takes its steps after all of theirs.
+  virtual bool StepsLast() const { return false; }
+
   virtual void OnBackground(bool /*inBackground*/) {}
   virtual void OnQuit() {}
 

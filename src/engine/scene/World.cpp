@@ -20,7 +20,7 @@ void World::Enlist(Component& component) {
   if (!component.started) toStart.emplace_back(component);
   for (int step = 0; step < Component::stepCount; ++step) {
     if (component.wantsStep[step] && !std::exchange(component.listedForStep[step], true)) {
-      stepLists[step].emplace_back(component);
+      stepLists[step][component.StepsLast()].emplace_back(component);
     }
   }
 }
@@ -44,14 +44,17 @@ void World::RunStarts() {
 
 void World::RunStep(Component::Step step, void (Component::*hook)()) {
   RunStarts();
-  auto& list = stepLists[step];
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
-    Component* component = list[i].Get();
-    if (component && component->live && component->started) Guarded([&] { (component->*hook)(); });
+  for (auto& list : stepLists[step]) {
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+      Component* component = list[i].Get();
+      if (component && component->live && component->started) Guarded([&] { (component->*hook)(); });
+    }
   }
-  std::erase_if(list, [step](const Handle<Component>& component) {
-    return !component || !(component->listedForStep[step] = component->live && component->wantsStep[step]);
-  });
+  for (auto& list : stepLists[step]) {
+    std::erase_if(list, [step](const Handle<Component>& component) {
+      return !component || !(component->listedForStep[step] = component->live && component->wantsStep[step]);
+    });
+  }
 }
 
 void World::Doom(SceneObject& object, float delay) { doomedObjects.push_back({object, time::Now() + delay}); }

@@ -55,7 +55,8 @@ class World {
   std::map<int, std::unique_ptr<SceneObject>> objects;
   int lastInstanceId = 0;
   std::vector<Handle<Component>> toStart;
-  std::vector<Handle<Component>> stepLists[Component::stepCount];
+  // In each step, the ordinary ones first and then those that step last, each group in the order of enlisting.
+  std::vector<Handle<Component>> stepLists[Component::stepCount][2];
   std::vector<Doomed> doomedObjects;
   std::vector<Handle<Component>> doomedComponents;
 };

@@ -1,5 +1,9 @@
 #include "npc/body/PersonalSpace.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
@@ -13,6 +17,10 @@ ENGINE_COMPONENT(PersonalSpace);
 namespace {
 
 constexpr float elbowRoom = 0.7f;  // Between the middles of two people.
+// Nearer than this, two figures stand inside each other, arms and baskets first: a body is about 0.45 wide at the
+// shoulders, and carries its basket beside it.
+constexpr float leastRoom = 0.6f;
+constexpr int partingRounds = 4;
 // From the player's eyes. Any nearer, and a passer-by fills the screen.
 constexpr float viewerRoom = 1.2f;
 constexpr float farthestAside = viewerRoom;
@@ -55,6 +63,46 @@ void PersonalSpace::OnLateUpdate() {
   StayOnWalkableGround();
 
   if (offset != Vec3(0) || start != Vec3(0)) Object().SetPosition(root + offset);
+  // The last of them to step sees everybody where the frame left them.
+  if (this == All().back()) PartTheCrowd();
+}
+
+// Each of two who stand too near goes half the way apart, and then back onto the ground if that took it off; one who
+// has a wall at its back so leaves the whole way to the other over the rounds. Nobody is left in the player's face
+// either.
+void PersonalSpace::PartTheCrowd() {
+  const auto people = All();
+  const auto viewer = Camera::Main();
+  std::vector<bool> moved(people.size());
+  for (int round = 0; round < partingRounds; ++round) {
+    std::vector<bool> movedNow(people.size());
+    for (size_t i = 0; viewer && i < people.size(); ++i) {
+      const Vec3 fromEyes = (people[i]->Figure() - viewer->Object().Position()) * onTheLevel;
+      if (const float room = glm::length(fromEyes); room < viewerRoom && room > 0) {
+        people[i]->offset += fromEyes * (viewerRoom / room - 1);
+        movedNow[i] = true;
+      }
+    }
+    for (size_t i = 0; i < people.size(); ++i) {
+      for (size_t j = i + 1; j < people.size(); ++j) {
+        const Vec3 apart = (people[i]->Figure() - people[j]->Figure()) * onTheLevel;
+        const float distance = glm::length(apart);
+        if (distance >= leastRoom) continue;
+        const Vec3 away = distance > 0 ? apart / distance : people[i]->Object().Right();
+        people[i]->offset += away * (leastRoom - distance) / 2.0f;
+        people[j]->offset -= away * (leastRoom - distance) / 2.0f;
+        movedNow[i] = movedNow[j] = true;
+      }
+    }
+    if (std::ranges::none_of(movedNow, std::identity())) break;
+    for (size_t i = 0; i < people.size(); ++i) {
+      if (movedNow[i]) people[i]->StayOnWalkableGround();
+      moved[i] = moved[i] || movedNow[i];
+    }
+  }
+  for (size_t i = 0; i < people.size(); ++i) {
+    if (moved[i]) people[i]->Object().SetPosition(people[i]->Figure());
+  }
 }
 
 Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) const {

@@ -11,6 +11,8 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
 
  protected:
   void OnStart() override;
+  // After every walk of the frame, the street's late ones included, so that it sees where everybody stands now.
+  bool StepsLast() const override { return true; }
 
  private:
   void OnLateUpdate() override;
@@ -18,6 +20,9 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   // The step that would clear somebody else by `room`.
   engine::Vec3 StepAwayFrom(engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
   void StayOnWalkableGround();
+  // However the steps came out, nobody is left standing inside somebody else.
+  static void PartTheCrowd();
+  engine::Vec3 Figure() const { return root + offset; }
 
   float loadAhead = 0;
   bool justPlaced = false;

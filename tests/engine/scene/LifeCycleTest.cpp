@@ -46,6 +46,22 @@ class Witness : public Component {
 };
 ENGINE_COMPONENT(Witness);
 
+// Follows whatever the others did in the step, however early it came.
+class Follower : public Component {
+ protected:
+  bool StepsLast() const override { return true; }
+  void OnUpdate() override { story += fmt::format("{}:follow ", Object().Name()[0]); }
+};
+ENGINE_COMPONENT(Follower);
+
+TEST(LifeCycle, OneThatStepsLastComesAfterThoseMadeLater) {
+  Make("{name: f, Follower: }");
+  Make("{name: a, Witness: , children: [{name: b, Witness: }]}");
+  TakeStory();
+  RunFrames();
+  EXPECT_EQ(TakeStory(), "a:start b:start a:update b:update f:follow ");
+}
+
 TEST(LifeCycle, HooksRunInOrderAndInactiveObjectsWait) {
   SceneObject& a = Make("{name: a, Witness: , children: [{name: b, Witness: }, {name: c, active: false, Witness: }]}");
   EXPECT_EQ(a.Name(), "a(Clone)");

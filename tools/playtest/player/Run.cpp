@@ -75,7 +75,13 @@ void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     RunFrame(current.frameSeconds);
     listening::Capture(current.frameSeconds);
+    FrameDone()();
   }
+}
+
+Event<>& FrameDone() {
+  static Event<> done;
+  return done;
 }
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / current.frameSeconds)); }

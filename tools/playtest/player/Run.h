@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 #include "engine/text/JsonValue.h"
@@ -37,6 +38,8 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
 void QuitGame();
 
 void Step(int frames = 1);
+// Raised after each frame that the player steps, for whatever watches the run.
+engine::Event<>& FrameDone();
 // At least one.
 int FramesIn(float seconds);
 inline void Wait(float seconds) { Step(FramesIn(seconds)); }

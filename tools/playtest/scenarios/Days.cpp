@@ -2,6 +2,7 @@
 #include "foundation/player/UnlockData.h"
 #include "playtest/player/Buying.h"
 #include "playtest/player/Computer.h"
+#include "playtest/player/Crowding.h"
 #include "playtest/player/Gifts.h"
 #include "playtest/player/Learning.h"
 #include "playtest/player/Popups.h"
@@ -28,6 +29,7 @@ int PermitsOwned() {
 // be read.
 void Days(const Options& options, JsonObject& report) {
   StartGame(options.run);
+  const CrowdWatch crowd(report);
   FollowTutorialUntil(E_TutorialState::引导完成);
   CloseComputer();
   LeaveCounter();

@@ -1,6 +1,7 @@
 #include "engine/core/Enum.h"
 #include "foundation/player/DataManager.h"
 #include "playtest/player/Buying.h"
+#include "playtest/player/Crowding.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Saves.h"
 #include "playtest/player/Serving.h"
@@ -46,6 +47,7 @@ void AwaitCustomerAtCounter() {
 // Opens the shop and serves, giving every third customer too much change, and checks the money after each sale.
 void Serve(const Options& options, JsonObject& report) {
   StartGame(options.run, PrepareStockedShop);
+  const CrowdWatch crowd(report);
   AnswerPopupsAsTheyCome();
   report["sales"] = 0;
   int cashSales = 0;
