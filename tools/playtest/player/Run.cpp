@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "npc/NpcManager.h"
 #include "playtest/player/Listening.h"
 
 namespace playtest {
@@ -63,6 +64,9 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
     const std::string& scene = scenes::ActiveName();
     return !scene.empty() && scene != "Boot" && scene != "Loading";
   });
+  // Until the saved customers are back, an empty shop at night would seem to be done with its day.
+  WaitUntil("the shop's people to be back",
+            [] { return NpcManager::instance && NpcManager::instance->HasRestoredPeople(); });
   Step();
 }
 

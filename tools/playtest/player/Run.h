@@ -31,7 +31,8 @@ struct RunSettings {
 
 // Opens the save, lets `prepareSave` write to it as an earlier run might have, and asks for the first scene.
 void Launch(const RunSettings& settings, const std::function<void()>& prepareSave = {});
-// Launches, and waits until the loading is over and the game scene has run a frame.
+// Launches, and waits until the loading is over, the game scene has brought back the people of the save, and it has
+// run a frame since.
 void StartGame(const RunSettings& settings, const std::function<void()>& prepareSave = {});
 // As closing the window does.
 void QuitGame();
