@@ -21,6 +21,7 @@ using namespace engine;
 
 RunSettings current;
 std::vector<std::string> errors;
+std::vector<const std::function<void()>*> watches;
 
 std::string ReadToEnd(int descriptor) {
   std::string text;
@@ -79,8 +80,13 @@ void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     RunFrame(current.frameSeconds);
     listening::Capture(current.frameSeconds);
+    for (const auto* watch : watches) (*watch)();
   }
 }
+
+FrameWatch::FrameWatch(std::function<void()> watch) : watch(std::move(watch)) { watches.push_back(&this->watch); }
+
+FrameWatch::~FrameWatch() { std::erase(watches, &watch); }
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / current.frameSeconds)); }
 

@@ -38,6 +38,17 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
 void QuitGame();
 
 void Step(int frames = 1);
+// Calls `watch` after every frame, from its making until it goes out of scope, to keep a figure of the run.
+class FrameWatch {
+ public:
+  explicit FrameWatch(std::function<void()> watch);
+  ~FrameWatch();
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+
+ private:
+  std::function<void()> watch;
+};
 // At least one.
 int FramesIn(float seconds);
 inline void Wait(float seconds) { Step(FramesIn(seconds)); }
