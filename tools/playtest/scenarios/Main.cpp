@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   line.Flag("--no-videos", options.noVideos, "days: turns every video down");
   line.Option("--minutes", options.minutes, "monkey: for how long");
   line.Flag("--restart-each-step", options.restartEachStep, "tutorial: quits and starts again at every new step");
-  line.Option("--step", options.savedStep, "tutorial: the step that the save holds at the start, as if it were damaged");
+  line.Option("--step", options.savedStep,
+              "tutorial: the step that the save holds at the start, as if it were damaged");
   line.Flag("--twice", options.twice, "Plays it twice in new folders, and fails unless the two saves are the same");
 
   return line.Run(argc, argv, [&] {
