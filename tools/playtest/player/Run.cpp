@@ -65,9 +65,10 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
     const std::string& scene = scenes::ActiveName();
     return !scene.empty() && scene != "Boot" && scene != "Loading";
   });
-  // Until the saved customers are back, an empty shop at night would seem to be done with its day.
+  // Until the saved customers are back, an empty shop at night would seem to be done with its day. A scene made for a
+  // test may have no people.
   WaitUntil("the shop's people to be back",
-            [] { return NpcManager::instance && NpcManager::instance->HasRestoredPeople(); });
+            [] { return !NpcManager::instance || NpcManager::instance->HasRestoredPeople(); });
   Step();
 }
 
