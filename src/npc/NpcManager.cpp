@@ -28,6 +28,7 @@ Routine NpcManager::NpcSpawnProcess() {
   co_await Until([] { return ShopManager::instance && SettlementManager::instance; });
   SpawnNpcFromSaveData();
   RestoreStaff();
+  hasRestoredPeople = true;
   while (true) {
     try {
       CustomersSpawnCheck();

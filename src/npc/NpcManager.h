@@ -46,6 +46,9 @@ class NpcManager : public engine::Component {
   void SetCustomerCanBuyProductsMaxCount(int count);
   // All who are in that role now, the earliest first.
   std::vector<engine::Handle<Npc_Customer>> Customers() const;
+  // The customers and staff who were in the shop when the game was left are back. Until then the shop may look
+  // emptier than it is.
+  bool HasRestoredPeople() const { return hasRestoredPeople; }
   // What came of the last check for a new customer, for whoever wonders why none comes.
   const std::string& CustomerSpawnState() const { return customerSpawnState; }
 
@@ -100,6 +103,7 @@ class NpcManager : public engine::Component {
   std::deque<LineCursor> lastUsePoint;  // The latest restarts, so that people do not come in single file.
 
   std::vector<engine::Handle<Npc_Customer>> customers;
+  bool hasRestoredPeople = false;
   int inShopNpcCount = 0;
   int customerCanBuyProductsMaxCount = 3;
   bool needReportSdkOneCustomerState = false;

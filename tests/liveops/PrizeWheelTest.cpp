@@ -188,6 +188,7 @@ TEST(PrizeWheel, APoolThatCannotPayChargesNothing) {
 
 TEST(PrizeWheel, TheFreeSpinCountsDownToUtcMidnightInAnyTimeZone) {
   StartWith({.wheel_level = 1, .has_spin_count = 10});
+  AnswerPopupsAsTheyCome();  // The income of the seconds since the last quit may come to a coin, and its screen opens.
   wallclock::Simulate(tenInTheMorning, 8 * secondsPerHour);
   TakeFreeSpin();
   OpenActivity(E_ActivityId::PrizeWheel);

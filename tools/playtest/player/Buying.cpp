@@ -9,6 +9,7 @@
 #include "playtest/player/Computer.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Hiring.h"
+#include "playtest/player/Ledger.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Stocking.h"
@@ -104,12 +105,6 @@ std::optional<RackSpot> FreeRackSpot() {
     }
   }
   return std::nullopt;
-}
-
-int UnitsInStock() {
-  int units = RackManager::Instance()->AllGoodsCount();
-  for (const auto& box : LooseBoxes()) units += box->hasCount;
-  return units;
 }
 
 void Invest(int demand) {

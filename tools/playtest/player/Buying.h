@@ -14,9 +14,6 @@ struct RackSpot {
 // Along the front or the back wall of the shop as it is now, nearest the counter first.
 std::optional<RackSpot> FreeRackSpot();
 
-// On the racks and in the boxes that lie about.
-int UnitsInStock();
-
 // Permits, a rack and a cashier, as far as the money goes once the day's stock is allowed for.
 void Invest(int demand);
 // The dearest goods that the money and the empty layers allow, since they earn most for each customer.

@@ -27,9 +27,22 @@ bool IsShown(Control control) { return ObjectOf(control).IsActiveInHierarchy(); 
 
 bool HasControls() { return GameDefine::p_Control && Player().CanMove() && ReachablePoint(ObjectOf(Control::Jump)); }
 
+void DealWithWhatIsInTheWay() {
+  static bool isDealing = false;
+  if (!whileControlsAreAway || isDealing) return;
+  isDealing = true;
+  try {
+    whileControlsAreAway();
+  } catch (...) {
+    isDealing = false;
+    throw;
+  }
+  isDealing = false;
+}
+
 void WaitForControls() {
   WaitUntil("the controls to be free", [] {
-    if (whileControlsAreAway && !HasControls()) whileControlsAreAway();
+    if (!HasControls()) DealWithWhatIsInTheWay();
     return HasControls();
   });
 }

@@ -24,9 +24,11 @@ bool IsShown(Control control);
 bool HasControls();
 // Everything that walks or looks begins with this, and does it again when it is interrupted.
 void WaitForControls();
-// Runs again and again during that wait, and while a popup covers what is to be tapped. A scenario sets it to deal with
-// the screens that open by themselves.
+// Runs again and again during that wait, and while a popup covers or hides what is to be tapped. A scenario sets it to
+// deal with the screens that open by themselves.
 inline std::function<void()> whileControlsAreAway;
+// Runs it once, unless it is running already: what it taps may itself be in the way for a moment.
+void DealWithWhatIsInTheWay();
 
 // Waits until the control is shown.
 void Tap(Control control);

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Volume.h"
 #include "npc/body/PersonalSpace.h"
-#include "playtest/player/Run.h"
 
 namespace playtest {
 namespace {
@@ -17,10 +16,9 @@ constexpr float bodyWidth = 0.45f;
 
 }  // namespace
 
-CrowdWatch::CrowdWatch(JsonObject& report) : report(report) { FrameDone().Add(this, &CrowdWatch::Look); }
+CrowdWatch::CrowdWatch(JsonObject& report) : report(report) {}
 
 CrowdWatch::~CrowdWatch() {
-  FrameDone().Remove(this, &CrowdWatch::Look);
   if (closest) report["closest_people_m"] = std::round(*closest * 1000) / 1000;
 }
 

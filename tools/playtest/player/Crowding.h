@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/Handle.h"
 #include "engine/text/JsonValue.h"
+#include "playtest/player/Run.h"
 
 namespace playtest {
 
@@ -11,10 +11,10 @@ namespace playtest {
 // customers, staff and passers-by, in the shop and in the street. The first time two stand inside each other it logs an
 // error, which fails the run. At its end it puts the least distance it saw into the report as "closest_people_m", also
 // when the run failed on the way.
-class CrowdWatch : public engine::Tracked {
+class CrowdWatch {
  public:
   explicit CrowdWatch(engine::JsonObject& report);
-  ~CrowdWatch() override;
+  ~CrowdWatch();
   CrowdWatch(const CrowdWatch&) = delete;
   CrowdWatch& operator=(const CrowdWatch&) = delete;
 
@@ -23,6 +23,7 @@ class CrowdWatch : public engine::Tracked {
 
   engine::JsonObject& report;
   std::optional<float> closest;  // Metres; none while the world has never held two people at once.
+  FrameWatch watch{[this] { Look(); }};
 };
 
 }  // namespace playtest

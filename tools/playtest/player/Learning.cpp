@@ -161,8 +161,12 @@ void TakeTurn() {
   const E_TutorialState step = TutorialStep();
   const bool canAfford = DataManager::GetCurrentMoney() >= MoneyNeeded();
   const auto panel = ShownScreen(E_UiId::Tutorial);
+  const bool isAboutTheCounter = step == 引导使用收银台 || step == 结账两次;
   if (AnswerPopup()) return;
-  if (panel && FindShown("Next", panel)) {
+  if (isAboutTheCounter && ShownScreen(E_UiId::Shop)) {
+    // Left open after an order, it covers the goods and the keys that the hand leads to.
+    CloseComputer();
+  } else if (panel && FindShown("Next", panel)) {
     TakeIn();
     Tap("Next", panel);
   } else if (FindShown("视角移动区域/教程小手")) {

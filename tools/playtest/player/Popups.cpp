@@ -32,6 +32,7 @@ constexpr Answer answers[] = {
     {E_UiId::ProfitActivity, "back.btn"},
     {E_UiId::OfflineReward, "get.btn", "double.btn"},
     {E_UiId::SevenDayCheckIn, "back.btn"},
+    {E_UiId::HireWorker, "close.btn"},  // A worker who was in the way of a tap, unless the player meant to hire.
     {E_UiId::DailyCounter, "Start_new_day.btn", "getMoreProfit.btn"},
 };
 

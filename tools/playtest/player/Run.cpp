@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "npc/NpcManager.h"
 #include "playtest/player/Listening.h"
 
 namespace playtest {
@@ -20,6 +21,7 @@ using namespace engine;
 
 RunSettings current;
 std::vector<std::string> errors;
+std::vector<const std::function<void()>*> watches;
 
 std::string ReadToEnd(int descriptor) {
   std::string text;
@@ -63,6 +65,10 @@ void StartGame(const RunSettings& settings, const std::function<void()>& prepare
     const std::string& scene = scenes::ActiveName();
     return !scene.empty() && scene != "Boot" && scene != "Loading";
   });
+  // Until the saved customers are back, an empty shop at night would seem to be done with its day. A scene made for a
+  // test may have no people.
+  WaitUntil("the shop's people to be back",
+            [] { return !NpcManager::instance || NpcManager::instance->HasRestoredPeople(); });
   Step();
 }
 
@@ -75,14 +81,13 @@ void Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     RunFrame(current.frameSeconds);
     listening::Capture(current.frameSeconds);
-    FrameDone()();
+    for (const auto* watch : watches) (*watch)();
   }
 }
 
-Event<>& FrameDone() {
-  static Event<> done;
-  return done;
-}
+FrameWatch::FrameWatch(std::function<void()> watch) : watch(std::move(watch)) { watches.push_back(&this->watch); }
+
+FrameWatch::~FrameWatch() { std::erase(watches, &watch); }
 
 int FramesIn(float seconds) { return std::max(1, RoundToInt(seconds / current.frameSeconds)); }
 

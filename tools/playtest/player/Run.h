@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Callback.h"
 #include "engine/core/Error.h"
 #include "engine/core/Math.h"
 #include "engine/text/JsonValue.h"
@@ -32,14 +31,24 @@ struct RunSettings {
 
 // Opens the save, lets `prepareSave` write to it as an earlier run might have, and asks for the first scene.
 void Launch(const RunSettings& settings, const std::function<void()>& prepareSave = {});
-// Launches, and waits until the loading is over and the game scene has run a frame.
+// Launches, and waits until the loading is over, the game scene has brought back the people of the save, and it has
+// run a frame since.
 void StartGame(const RunSettings& settings, const std::function<void()>& prepareSave = {});
 // As closing the window does.
 void QuitGame();
 
 void Step(int frames = 1);
-// Raised after each frame that the player steps, for whatever watches the run.
-engine::Event<>& FrameDone();
+// Calls `watch` after every frame, from its making until it goes out of scope, to keep a figure of the run.
+class FrameWatch {
+ public:
+  explicit FrameWatch(std::function<void()> watch);
+  ~FrameWatch();
+  FrameWatch(const FrameWatch&) = delete;
+  FrameWatch& operator=(const FrameWatch&) = delete;
+
+ private:
+  std::function<void()> watch;
+};
 // At least one.
 int FramesIn(float seconds);
 inline void Wait(float seconds) { Step(FramesIn(seconds)); }

@@ -3,6 +3,7 @@
 #include "npc/NpcManager.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Touch.h"
 #include "playtest/player/Walking.h"
 #include "shopfloor/building/ActiveMark.h"
@@ -24,9 +25,15 @@ bool IsDayOver() {
 }
 
 void StartNextDay() {
-  AnswerPopups();
-  Tap("下一天.btn");
-  WaitUntil("the daily settlement", [] { return bool(ShownScreen(E_UiId::DailyCounter)); });
+  constexpr int tries = 3;
+  for (int attempt = 1;; ++attempt) {
+    // The game refuses while customers shop, as those of a save do when they come back: they are served first.
+    if (!IsDayOver()) WorkUntilClosing();
+    AnswerPopups();
+    Tap("下一天.btn");
+    if (WaitFor([] { return bool(ShownScreen(E_UiId::DailyCounter)); }, 10)) break;
+    Expect(attempt < tries, "the daily settlement");
+  }
   AnswerPopups();
 }
 

@@ -7,7 +7,7 @@ namespace playtest {
 void OpenShop();
 // It is past closing time, and nobody is left to serve.
 bool IsDayOver();
-// From the HUD's button to the end of the daily settlement.
+// From the HUD's button to the end of the daily settlement. Whoever is still shopping is served first.
 void StartNextDay();
 
 }  // namespace playtest

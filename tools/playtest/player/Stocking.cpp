@@ -6,6 +6,7 @@
 #include "playtest/player/Controls.h"
 #include "playtest/player/Looking.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Touch.h"
 #include "playtest/player/Walking.h"
 #include "shopfloor/boxes/BoxManager.h"
 #include "shopfloor/boxes/MyBox.h"
@@ -32,9 +33,12 @@ bool Attempt(const std::function<void()>& act, const std::function<bool()>& done
   return done();
 }
 
+// Without waiting for it: the function button goes when the porter takes the box under the gaze.
 void TapIfShown(Control control) {
   Step(2);
-  if (HasControls() && IsShown(control)) Tap(control);
+  if (!HasControls() || !IsShown(control)) return;
+  if (const auto point = ReachablePoint(ObjectOf(control))) return TapAt(*point);
+  DealWithWhatIsInTheWay();  // A screen covers it.
 }
 
 }  // namespace

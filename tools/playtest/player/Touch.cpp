@@ -117,9 +117,10 @@ Vec2 Reach(Handle<SceneObject> element) {
       element->Path() + " to be within reach",
       [&] {
         const std::optional<Vec2> before = std::exchange(point, ReachablePoint(*element));
+        // A screen that opens by itself may cover the element, or hide it as the function button is hidden.
+        if (!point && !element->IsActiveInHierarchy()) DealWithWhatIsInTheWay();
         if (!point && element->IsActiveInHierarchy()) {
-          if (whileControlsAreAway && IsBehindAnotherScreen(*element, element->GetRect()->WorldCenter()))
-            whileControlsAreAway();
+          if (IsBehindAnotherScreen(*element, element->GetRect()->WorldCenter())) DealWithWhatIsInTheWay();
           ScrollTowards(*element);
         }
         return point && before && glm::distance(*point, *before) < 2;

@@ -5,6 +5,7 @@
 #include "playtest/player/Crowding.h"
 #include "playtest/player/Gifts.h"
 #include "playtest/player/Learning.h"
+#include "playtest/player/Ledger.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Serving.h"
 #include "playtest/player/ShopDay.h"
@@ -45,10 +46,10 @@ void Days(const Options& options, JsonObject& report) {
     OrderStock(demand);
     TakeDeliveries();
 
-    const int stock = UnitsInStock();
+    const SalesTally tally;
     OpenShop();
     WorkUntilClosing();
-    const int sold = stock - UnitsInStock();
+    const int sold = tally.Sold();
     demand = std::max(demand * 3 / 4, sold * 3 / 2);
 
     Shot(fmt::format("days-{:02}", day));
@@ -56,7 +57,8 @@ void Days(const Options& options, JsonObject& report) {
         "day {:2}  level {:2}  permits {:2}  customers {:2}  sold {:3} of {:3}  takings {:7.2f}  money {:8.2f}  energy "
         "{}\n",
         TimeManager::Instance()->GameDay(), DataManager::GetCurrentLevel(), PermitsOwned(), DataManager::CustomersNum(),
-        sold, stock, DataManager::Income(), DataManager::GetCurrentMoney(), DataManager::GetCurrentEnergy());
+        sold, tally.StockAtStart() + tally.Delivered(), DataManager::Income(), DataManager::GetCurrentMoney(),
+        DataManager::GetCurrentEnergy());
     StartNextDay();
     report["game_day"] = TimeManager::Instance()->GameDay();
     report["level"] = DataManager::GetCurrentLevel();

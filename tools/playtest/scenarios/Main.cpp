@@ -11,17 +11,6 @@ using namespace playtest;
 
 namespace {
 
-// A data folder for this run alone, so that a scenario never plays on someone's real save by accident.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    if (!mkdtemp(path.data())) throw Error("Cannot make " + path);
-  }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::string path = std::filesystem::temp_directory_path() / "aisle-one-playtest-XXXXXX";
-};
-
 std::string ScenarioNames() {
   std::string names;
   for (const auto& [name, scenario] : Scenarios()) names += (names.empty() ? "" : ", ") + name;
@@ -29,12 +18,13 @@ std::string ScenarioNames() {
 }
 
 bool Play(Scenario scenario, Options options) {
+  // So that a scenario never plays on someone's real save by accident.
   const ScratchFolder scratch;
   if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.path;
 
   JsonObject report{{"ok", false}, {"errors", 0}};
   try {
-    scenario(options, report);
+    options.twice ? PlayTwice(scenario, options, report) : scenario(options, report);
     report["ok"] = LoggedErrors().empty();
   } catch (const std::exception& failure) {
     report["failure"] = failure.what();
@@ -64,6 +54,9 @@ int main(int argc, char** argv) {
   line.Flag("--no-videos", options.noVideos, "days: turns every video down");
   line.Option("--minutes", options.minutes, "monkey: for how long");
   line.Flag("--restart-each-step", options.restartEachStep, "tutorial: quits and starts again at every new step");
+  line.Option("--step", options.savedStep,
+              "tutorial: the step that the save holds at the start, as if it were damaged");
+  line.Flag("--twice", options.twice, "Plays it twice in new folders, and fails unless the two saves are the same");
 
   return line.Run(argc, argv, [&] {
     if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "npc/NpcManager.h"
 #include "playtest/player/Computer.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/LateShop.h"
@@ -99,8 +100,9 @@ class Monkey {
   std::mt19937_64 dice;
 };
 
-void PlayOneDay(const RunSettings& settings) {
+void PlayOneDay(const RunSettings& settings, JsonObject& report) {
   StartGame(settings);
+  report["customers_at_last_start"] = NpcManager::instance->Customers().size();
   FollowTutorialUntil(E_TutorialState::引导完成);
   CloseComputer();
   LeaveCounter();
@@ -132,7 +134,7 @@ void PlayAtRandom(const Options& options, JsonObject& report) {
     left -= seconds;
     settings.now += static_cast<int64_t>(seconds + (planner.Chance(0.3f) ? planner.Between(0, 200'000) : 60));
   }
-  PlayOneDay(settings);
+  PlayOneDay(settings, report);
 }
 
 PLAYTEST_SCENARIO("monkey", PlayAtRandom);

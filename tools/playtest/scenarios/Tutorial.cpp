@@ -34,7 +34,9 @@ void PlayInManyRuns(RunSettings& run) {
 void Tutorial(const Options& options, JsonObject& report) {
   RunSettings run = options.run;
   if (options.restartEachStep) PlayInManyRuns(run);
-  StartGame(run);
+  StartGame(run, [&] {
+    if (options.savedStep > 0) store::SetInt("TUTORIAL_STEP", options.savedStep);
+  });
   FollowTutorialUntil(lastStep);
   WaitUntil("the tutorial to end", [] { return !TutorialManager::Instance()->InTutorialState(); });
   Shot("tutorial-23");
