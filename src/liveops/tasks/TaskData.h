@@ -48,6 +48,11 @@ struct TaskData {
   bool UpdateLevel();
   // An achievement's goal, from its level. False when its functId has no formula.
   bool CalculateGoal();
+  // Whether play can have brought this task to that count and level.
+  bool CanReach(int savedCount, int savedLevel) const;
+
+  // No count gets further: that is one a second, day and night, for thirty years.
+  static constexpr int mostCount = 1'000'000'000;
 
   int taskId = 0;
   TaskType taskType = TaskType::Daily;
@@ -60,4 +65,7 @@ struct TaskData {
   int currentCount = 0;
   bool isRewardClaimed = false;
   int level = 1;
+
+ private:
+  bool HasFormula() const;
 };

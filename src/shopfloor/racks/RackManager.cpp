@@ -70,6 +70,12 @@ void RackManager::LoadData() {
     if (std::ranges::count(allRacks, id, [](const auto& rack) { return rack->RackID(); }) > 0) continue;
     if (auto record = GameTool::LoadDataObj<std::optional<RackItemData>>(id)) {
       record->RackID = id;
+      if (!record->HasReachablePose()) {
+        // Its goods are kept: the rack waits at the spawn point to be placed again.
+        GameTool::LogError(fmt::format("{} stands where no play can have put it, and waits to be placed again", id));
+        record->OnSet = false;
+        record->RecordPosAndRot(defaultNewRackTF->LocalPosition(), Quat(1, 0, 0, 0));
+      }
       GenerateRackByData(std::move(*record));
     }
   }
