@@ -43,11 +43,11 @@ bool CheckStringKey(std::string_view key, std::string& value) {
   return HasKey(key);
 }
 
+bool IsReachableTime(int64_t unixSeconds) { return Reach<int64_t>{946'684'800, 32'503'680'000}.Holds(unixSeconds); }
+
 std::optional<int64_t> GetTimeStamp(std::string_view key) {
-  // From the year 2000 to the year 3000: far enough that no clock leaves it, near enough that no sum with it overflows.
-  constexpr Reach<int64_t> everShown{946'684'800, 32'503'680'000};
   const std::optional<int64_t> stamp = engine::ParseInt64(GetString(key));
-  if (!stamp || everShown.Holds(*stamp)) return stamp;
+  if (!stamp || IsReachableTime(*stamp)) return stamp;
   engine::log::Error(fmt::format("{} holds {}, which no clock shows, and is taken as absent", key, *stamp));
   return std::nullopt;
 }

@@ -34,6 +34,8 @@ struct Reach {
 int GetIntWithin(std::string_view key, int fallback, Reach<int> reach);
 float GetFloatWithin(std::string_view key, float fallback, Reach<float> reach);
 
+// From the year 2000 to the year 3000: far enough that no clock leaves it, near enough that no sum with it overflows.
+bool IsReachableTime(int64_t unixSeconds);
 // A Unix time in seconds, saved as text. None when absent or unreadable; a time that no player's clock has shown is
 // logged as damage and is none too.
 std::optional<int64_t> GetTimeStamp(std::string_view key);
