@@ -141,7 +141,8 @@ TEST_P(SavedLimits, TwoDaysOfPlayNeitherOverflowNorRewardWithoutEnd) {
   EXPECT_EQ(played.report["failure"].ToText(), "null") << played.log;
   EXPECT_EQ(played.report["game_day"].ToText(), "2") << "the clock was damaged too, and the first day is day 0";
   EXPECT_EQ(played.log.find("[Exception]"), std::string::npos) << played.log;
-  EXPECT_EQ(played.log.find("runtime error"), std::string::npos) << played.log;
+  for (const char* report : {"runtime error", "Sanitizer"})
+    EXPECT_EQ(played.log.find(report), std::string::npos) << played.log;
 
   // Two days of a small shop bring a few hundred dollars and a few dozen energy, not a fortune.
   const store::Values after = store::SaveFile(folder).Load();
