@@ -55,7 +55,7 @@ bool TaskData::UpdateLevel() {
 bool TaskData::HasFormula() const { return functId >= 0 && functId < std::ssize(goalFormulas); }
 
 bool TaskData::CanReach(int savedCount, int savedLevel) const {
-  if (savedCount < 0 || savedCount > mostCount || savedLevel < 1) return false;
+  if (savedCount < 0 || savedCount > mostCount || savedLevel < 1 || savedLevel > mostLevel) return false;
   // Each level is earned by claiming the goal of the one below it.
   return IsDaily() || !HasFormula() || savedLevel == 1 || goalFormulas[functId](savedLevel - 1) <= mostCount;
 }

@@ -53,6 +53,9 @@ struct TaskData {
 
   // No count gets further: that is one a second, day and night, for thirty years.
   static constexpr int mostCount = 1'000'000'000;
+  // The slowest achievement, the shop level's, rises once for every five levels of the shop, which stops at 100,000.
+  // A million is beyond every one, and keeps every goal well inside 64 bits.
+  static constexpr int mostLevel = 1'000'000;
 
   int taskId = 0;
   TaskType taskType = TaskType::Daily;
