@@ -1,5 +1,6 @@
 #include "foundation/player/UnlockData.h"
 #include "foundation/saves/SavedRecords.h"
+#include "foundation/tools/Logging.h"
 #include "npc/NpcManager.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/staff/Npc_Cashier.h"
@@ -12,7 +13,12 @@ namespace {
 constexpr Vec3 porterBesideCashier{1.5f, 0, 0};
 
 Npc_Remover::Npc_Remover_Data LoadRemoverData() {
-  return GameTool::LoadDataObj<Npc_Remover::Npc_Remover_Data>(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY);
+  constexpr std::string_view key = Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY;
+  auto data = GameTool::LoadDataObj<Npc_Remover::Npc_Remover_Data>(key);
+  if (data.remainingWorkingTime <= NpcWorker::mostWorkingTime) return data;
+  GameTool::LogError(
+      fmt::format("{} holds {} clock units of work, which no hire reaches", key, data.remainingWorkingTime));
+  return {};
 }
 
 }  // namespace

@@ -87,8 +87,13 @@ void TutorialManager::LoadData() {
     currentStep = 介绍游戏;
     GameDefine::isFirstTimeGame = true;
     GameTool::Log(logTitle, "第一次进入游戏, 开始教程");
+  } else if (number < static_cast<int>(Null) || number > static_cast<int>(引导完成)) {
+    // A shop that has been played need not fit the tutorial's first steps, so it is not begun again.
+    GameTool::LogError(logTitle, fmt::format("{} holds {}, which is no step; the tutorial is taken as done",
+                                             SAVE_DATA_KEYWORD, number));
+    currentStep = 引导完成;
   } else {
-    const auto saved = std::clamp(static_cast<E_TutorialState>(number), Null, 引导完成);
+    const auto saved = static_cast<E_TutorialState>(number);
     GameTool::Log(logTitle, fmt::format("成功加载教程步骤：{}({})", EnumName(saved), static_cast<int>(saved)));
     currentStep = ResumePoint(saved);
     if (currentStep != saved) GameTool::LogWarning(logTitle, "检测到旧步骤，已修正为：" + EnumName(currentStep));

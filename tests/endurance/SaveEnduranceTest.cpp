@@ -1,7 +1,9 @@
 #include <sys/wait.h>
 
+#include <cfloat>
 #include <csignal>
 #include <ranges>
+#include <regex>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -300,6 +302,17 @@ TEST(SaveEndurance, AnyKeyMayBeGarbled) {
       case store::Kind::Float: return store::SetFloat(key, -3e38f);
       default:
         return store::SetString(key, store::GetString(key).substr(0, store::GetString(key).size() / 2) + "\xff;9,@{");
+    }
+  });
+}
+
+TEST(SaveEndurance, AnyKeyMayHoldTheHighestNumbers) {
+  ExpectEveryKeyToSurvive([](const std::string& key) {
+    switch (store::KindOf(key)) {
+      case store::Kind::Int: return store::SetInt(key, INT_MAX);
+      case store::Kind::Float: return store::SetFloat(key, FLT_MAX);
+      default:
+        return store::SetString(key, std::regex_replace(store::GetString(key), std::regex(R"(\d+)"), "2147483647"));
     }
   });
 }

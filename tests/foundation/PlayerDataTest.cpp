@@ -1,3 +1,6 @@
+#include <climits>
+#include <cmath>
+
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "foundation/saves/SavedValues.h"
@@ -91,6 +94,47 @@ TEST_F(PlayerData, ExperienceCanGainSeveralLevelsAtOnce) {
   DataManager::AddExp(20);
   EXPECT_EQ(DataManager::GetCurrentExp(), 4);
   EXPECT_THAT(announced, ElementsAre("Level 2.00", "Level 3.00", "Exp 0.36"));
+}
+
+TEST_F(PlayerData, ANumberThatNoPlayReachesIsReportedAndTakenAsANewGames) {
+  const auto level = []() -> double { return DataManager::GetCurrentLevel(); };
+  const auto experience = []() -> double { return DataManager::GetCurrentExp(); };
+  const auto energy = []() -> double { return DataManager::GetCurrentEnergy(); };
+  const auto money = []() -> double { return DataManager::GetCurrentMoney(); };
+  const struct {
+    const char* key;
+    std::variant<int, float> damaged;
+    double (*read)();
+    double asNew;
+  } cases[] = {
+      {"CurrentLevel", 1'000'000, level, 1},
+      {"CurrentLevel", 0, level, 1},
+      {"CurrentExp", 7, experience, 0},  // Level 1 costs 7.
+      {"CurrentEnergy", INT_MIN, energy, 50},
+      {"CurrentMoney", NAN, money, 30},
+      {"CurrentMoney", 2e9f, money, 30},
+      {"INCOME", -1.0f, []() -> double { return DataManager::Income(); }, 0},
+      {"COST_BY_OTHER", 5.0f, []() -> double { return DataManager::OtherCost(); }, 0},
+      {"NUM_CUSTOMERS", -3, []() -> double { return DataManager::CustomersNum(); }, 0},
+  };
+  for (const auto& [key, damaged, read, asNew] : cases) {
+    if (const int* number = std::get_if<int>(&damaged)) GameTool::SetInt(key, *number);
+    if (const float* number = std::get_if<float>(&damaged)) GameTool::SetFloat(key, *number);
+    EXPECT_EQ(read(), asNew) << key;
+    EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::HasSubstr(key)));
+    EXPECT_EQ(read(), asNew) << key << " was written back";
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty());
+  }
+}
+
+TEST_F(PlayerData, SumsStopAtWhatPlayCanReach) {
+  GameTool::SetInt("CurrentEnergy", 999'999'990);
+  DataManager::AddEnergy(INT_MAX, "");
+  EXPECT_EQ(DataManager::GetCurrentEnergy(), 1'000'000'000);
+  GameTool::SetInt("CurrentLevel", 100'000);
+  DataManager::AddExp(1'000'000);
+  EXPECT_EQ(DataManager::GetCurrentLevel(), 100'000);
+  EXPECT_LT(DataManager::GetCurrentExp(), DataManager::CurrentLevelNeedExp());
 }
 
 TEST(SellingPrices, AreStoredInCentsWithHalvesGoingToEven) {

@@ -11,7 +11,8 @@ using namespace playtest;
 using enum E_TutorialState;
 
 TEST(TutorialSteps, ASavedStepResumesWhereItCanGoOn) {
-  const std::pair<JsonValue, int> cases[] = {{-1, 1},  {0, 1},   {-7, 1},    {7, 5},          {11, 10},  {13, 12},
+  // A number that is no step is damage, and a shop that has been played may not fit the tutorial's first steps.
+  const std::pair<JsonValue, int> cases[] = {{-1, 1},  {0, 1},   {-7, 23},   {7, 5},          {11, 10},  {13, 12},
                                              {14, 12}, {99, 23}, {"12", 12}, {"拿取盒子", 5}, {"abc", 1}};
   const RunSettings settings{.dataFolder = test::TempFolder()};
   for (const auto& [saved, resumed] : cases) {
@@ -22,6 +23,9 @@ TEST(TutorialSteps, ASavedStepResumesWhereItCanGoOn) {
       });
       WaitUntil("the managers", [] { return bool(SceneObject::FindByName("Game_Manager_SingletonObj_Root")); });
       WaitUntil("the step to be read", [] { return TutorialManager::Instance()->InTutorialState(); });
+      const bool damaged = saved == -7 || saved == 99;
+      Expect(LoggedErrors().size() == (damaged ? 1 : 0), "damage, and only damage, is reported");
+      ForgetLoggedErrors();
       return store::GetInt("TUTORIAL_STEP");
     });
     EXPECT_EQ(step.AsInteger(), resumed) << saved.ToJson();

@@ -38,7 +38,10 @@ constexpr char shopMusic[] = "超市bgm";
 void Log(std::string_view message) { GameTool::Log("InitProject", message); }
 
 void ApplySavedFrameRate(int fallback) {
-  platform::SetTargetFrameRate(GameTool::GetInt(GameDefine::SAVE_TARGET_FRAME_RATE_KEY_NAME, fallback));
+  // The settings offer 30 and 60; no screen refreshes faster than this.
+  constexpr int fastestScreen = 240;
+  platform::SetTargetFrameRate(GameTool::GetIntWithin(GameDefine::SAVE_TARGET_FRAME_RATE_KEY_NAME, fallback,
+                                                      {platformFrameRate, fastestScreen}));
 }
 
 SceneObject& CreateSingletonObjInGame() {

@@ -9,6 +9,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/locale/LocalizationManager.h"
 #include "foundation/managers/CoroutineController.h"
+#include "foundation/player/PlayerReach.h"
 #include "liveops/tasks/TaskDataMgr.h"
 #include "shopfloor/clock/TimeManager.h"
 
@@ -59,13 +60,16 @@ void DataManager::TriggerEventToUI() {
   Announce(E_InfoDataType::Exp, GetCurrentExpProgress());
 }
 
-float DataManager::GetCurrentMoney() { return GameTool::GetFloat(moneyKey, GameDefine::Default_Money); }
+float DataManager::GetCurrentMoney() {
+  return GameTool::GetFloatWithin(moneyKey, GameDefine::Default_Money, reach::money);
+}
 
 void DataManager::AddMoney(float amount, const std::string& scene, float uiDelay, const std::string& message) {
   if (amount == 0) return;
   if (!std::isfinite(GetCurrentMoney() + amount)) throw Error(Format("{0} is no amount of money", amount));
   // To whole cents, or the errors of single precision add up over a day of sales and a cent comes or goes.
-  GameTool::SetFloat(moneyKey, static_cast<float>(std::nearbyint((double{GetCurrentMoney()} + amount) * 100) / 100));
+  const double money = std::nearbyint((double{GetCurrentMoney()} + amount) * 100) / 100;
+  GameTool::SetFloat(moneyKey, static_cast<float>(std::clamp<double>(money, reach::money.least, reach::money.most)));
   ReportCurrency("money", std::nearbyint(amount * 100.0) / 100, amount > 0, scene, message);
   if (amount > 0) {
     AddValue(incomeKey, amount);
@@ -95,11 +99,14 @@ bool DataManager::CheckMoneyCanAfford(float needed) {
   return false;
 }
 
-int DataManager::GetCurrentEnergy() { return GameTool::GetInt(energyKey, GameDefine::Default_Energy); }
+int DataManager::GetCurrentEnergy() {
+  return GameTool::GetIntWithin(energyKey, GameDefine::Default_Energy, reach::energy);
+}
 
 void DataManager::AddEnergy(int amount, const std::string& scene, bool showAnimation, const std::string& message) {
   if (amount == 0) return;
-  GameTool::SetInt(energyKey, GetCurrentEnergy() + amount);
+  GameTool::SetInt(energyKey, static_cast<int>(std::clamp<int64_t>(int64_t{GetCurrentEnergy()} + amount,
+                                                                   reach::energy.least, reach::energy.most)));
   ReportCurrency("energy", amount, amount > 0, scene, message);
 
   const std::string tip =
@@ -119,16 +126,16 @@ bool DataManager::CheckEnergyCanAfford(int needed) {
 int DataManager::GetCurrentLevel() {
   // The first level is timed from the first time that anyone asks.
   if (!GameTool::HasKey(levelUpTimeKey)) GameTool::SetString(levelUpTimeKey, GameTool::GetCurrentUnixTimestampString());
-  return GameTool::GetInt(levelKey, GameDefine::Default_Level);
+  return GameTool::GetIntWithin(levelKey, GameDefine::Default_Level, reach::level);
 }
 
 void DataManager::AddLevel(int levels) {
   if (levels < 0) return;
-  const int level = GetCurrentLevel() + levels;
+  const int level = std::min(GetCurrentLevel(), reach::level.most - levels) + levels;
   GameTool::SetInt(levelKey, level);
 
   const int64_t now = GameTool::GetCurrentUnixTimestamp();
-  const int64_t elapsed = now - ParseInt64(GameTool::GetString(levelUpTimeKey)).value_or(now);
+  const int64_t elapsed = now - GameTool::GetTimeStamp(levelUpTimeKey).value_or(now);
   GameTool::Log(logTitle, Format("升级！所用时间为：{0}", elapsed));
   TimeManager::Instance()->ReportWithDays(
       "Game", {{"game_action", "level_up"}, {"shop_level", level}, {"upgrade_time", elapsed}});
@@ -138,7 +145,8 @@ void DataManager::AddLevel(int levels) {
   Announce(E_InfoDataType::Level, level);
 }
 
-int DataManager::GetCurrentExp() { return GameTool::GetInt(expKey, 0); }
+// What is left over after a level-up is always less than the next level costs.
+int DataManager::GetCurrentExp() { return GameTool::GetIntWithin(expKey, 0, {0, CurrentLevelNeedExp() - 1}); }
 
 void DataManager::AddExp(int amount) {
   if (amount == 0) return;
@@ -158,16 +166,19 @@ int DataManager::CurrentLevelNeedExp() { return 2 * GetCurrentLevel() + 5; }
 
 float DataManager::GetCurrentExpProgress() { return static_cast<float>(GetCurrentExp()) / CurrentLevelNeedExp(); }
 
-float DataManager::Income() { return GameTool::GetFloat(incomeKey, 0); }
-float DataManager::ItemCost() { return GameTool::GetFloat(productCostKey, 0); }
-float DataManager::OtherCost() { return GameTool::GetFloat(otherCostKey, 0); }
-int DataManager::CustomersNum() { return GameTool::GetInt(customersKey, 0); }
+float DataManager::Income() { return GameTool::GetFloatWithin(incomeKey, 0, reach::takings); }
+float DataManager::ItemCost() { return GameTool::GetFloatWithin(productCostKey, 0, reach::costs); }
+float DataManager::OtherCost() { return GameTool::GetFloatWithin(otherCostKey, 0, reach::costs); }
+int DataManager::CustomersNum() { return GameTool::GetIntWithin(customersKey, 0, reach::customers); }
 
 void DataManager::AddValue(std::string_view key, float amount) {
-  GameTool::SetFloat(key, GameTool::GetFloat(key, 0) + amount);
+  const GameTool::Reach<float> within = key == incomeKey ? reach::takings : reach::costs;
+  GameTool::SetFloat(key, std::clamp(GameTool::GetFloatWithin(key, 0, within) + amount, within.least, within.most));
 }
 
-void DataManager::AddCustomersNum() { GameTool::SetInt(customersKey, CustomersNum() + 1); }
+void DataManager::AddCustomersNum() {
+  GameTool::SetInt(customersKey, std::min(CustomersNum() + 1, reach::customers.most));
+}
 
 void DataManager::RestValueData() {
   GameTool::SetInt(customersKey, 0);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,24 @@ using engine::store::GetString;
 bool CheckIntKey(std::string_view key, int& value);
 bool CheckFloatKey(std::string_view key, float& value);
 bool CheckStringKey(std::string_view key, std::string& value);
+
+// The numbers that play can reach for one saved key, both ends included. A stored number beyond them is damage.
+template <class Number>
+struct Reach {
+  Number least, most;
+  bool Holds(Number value) const { return value >= least && value <= most; }  // Never a NaN.
+};
+
+// The stored number, or `fallback` when the key is absent. A number that no play reaches is logged as damage, and
+// `fallback` takes its place in the save as well as in the answer.
+int GetIntWithin(std::string_view key, int fallback, Reach<int> reach);
+float GetFloatWithin(std::string_view key, float fallback, Reach<float> reach);
+
+// From the year 2000 to the year 3000: far enough that no clock leaves it, near enough that no sum with it overflows.
+bool IsReachableTime(int64_t unixSeconds);
+// A Unix time in seconds, saved as text. None when absent or unreadable; a time that no player's clock has shown is
+// logged as damage and is none too.
+std::optional<int64_t> GetTimeStamp(std::string_view key);
 
 using engine::store::SetFloat;
 using engine::store::SetInt;

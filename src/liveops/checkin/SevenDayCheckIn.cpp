@@ -28,7 +28,7 @@ void Log(std::string_view message, LogLevel level = LogLevel::Info) { GameTool::
 
 bool SevenDayCheckIn::Initialize() {
   ID = E_ActivityId::SevenDayCheckIn;
-  hasCheckDay = GameTool::GetInt(HAS_CHECK_IN_DAY_KEY, 0);
+  hasCheckDay = GameTool::GetIntWithin(HAS_CHECK_IN_DAY_KEY, 0, {0, daysInSeries});
   Log(fmt::format("初始化，已经签到的天数: {}", hasCheckDay));
   if (CheckCanStartActivity()) {
     canCheckIn = GameTool::GetBool(CAN_CHECK_IN_KEY);

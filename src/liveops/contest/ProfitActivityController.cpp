@@ -30,8 +30,23 @@ bool ProfitActivityController::Initialize() {
   return true;
 }
 
+namespace {
+
+constexpr float mostProfit = 1e9f;  // A contest is six days long; twice this still fits the profit target.
+
+}  // namespace
+
 bool ProfitActivityController::HasItsDayCome() {
   return TimeManager::Instance()->GameDay() >= RemoteController::currentControlData.profit_active_day;
+}
+
+bool ProfitActivityController::IsReachable(const ProfitActivityData& data) {
+  const auto reachable = [](const ProfitActivityPlayerInfo& one) { return std::abs(one.CurrentProfit) <= mostProfit; };
+  // The winner sleeps longest.
+  return data.Process >= ProfitActivityData::ended && data.Process <= ActivityDurationInGameDay &&
+         data.SleepTime >= 0 && data.SleepTime <= GetSleepSecondsBasedOnRank(1) &&
+         data.DefaultProfitTarget >= ProfitActivityData::leastProfitTarget &&
+         GameTool::IsReachableTime(data.DataTime) && std::ranges::all_of(data.AllPlayerInfo, reachable);
 }
 
 void ProfitActivityController::Load() {
@@ -40,6 +55,12 @@ void ProfitActivityController::Load() {
   // Rivals mean nothing without the player's entry before them.
   Contestants& all = allData->AllPlayerInfo;
   if (!all.empty() && !all.front().IsPlayer) all.clear();
+  if (IsReachable(*allData)) return;
+  // The player keeps the name, and meets new rivals.
+  GameTool::LogError(fmt::format("{} holds numbers that no contest reaches, and the contest begins again", SAVE_KEY));
+  ProfitActivityData fresh;
+  if (!all.empty()) fresh.AllPlayerInfo.push_back({all.front().Name, all.front().AvatarFileName, 0, true});
+  allData = std::move(fresh);
 }
 
 void ProfitActivityController::Save() const { GameTool::SaveDataObj(*allData, SAVE_KEY); }
@@ -115,7 +136,6 @@ bool ProfitActivityController::EndActivity() {
 }
 
 void ProfitActivityController::AdaptProfitTarget(int rank) {
-  constexpr float mostProfit = 1e9f;  // Twice this still fits the target.
   int& target = allData->DefaultProfitTarget;
   if (rank == 1) {
     target = 2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit));

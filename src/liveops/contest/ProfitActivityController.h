@@ -46,6 +46,8 @@ class ProfitActivityController : public BaseActivity {
   Value DataAt(int index, Value defaultValue) override;
 
   static bool HasItsDayCome();
+  // Whether play can have left a contest so.
+  static bool IsReachable(const ProfitActivityData& data);
   void Load();
   void Save() const;
   bool SleepIfCoolingDown();

@@ -28,7 +28,6 @@ constexpr std::array goalFormulas = {
 
 constexpr int shopLevelFormula = 0;
 constexpr int shopLevelReward = 2;
-constexpr int highestLevel = 1'000'000;
 
 }  // namespace
 
@@ -53,10 +52,18 @@ bool TaskData::UpdateLevel() {
   return true;
 }
 
+bool TaskData::HasFormula() const { return functId >= 0 && functId < std::ssize(goalFormulas); }
+
+bool TaskData::CanReach(int savedCount, int savedLevel) const {
+  if (savedCount < 0 || savedCount > mostCount || savedLevel < 1 || savedLevel > mostLevel) return false;
+  // Each level is earned by claiming the goal of the one below it.
+  return IsDaily() || !HasFormula() || savedLevel == 1 || goalFormulas[functId](savedLevel - 1) <= mostCount;
+}
+
 bool TaskData::CalculateGoal() {
-  if (functId < 0 || functId >= std::ssize(goalFormulas)) return false;
-  level = std::clamp(level, 1, highestLevel);
-  requiredCount = static_cast<int>(std::min<Count>(goalFormulas[functId](level), std::numeric_limits<int>::max()));
+  if (!HasFormula()) return false;
+  // A goal beyond what any count reaches is the end of the achievement.
+  requiredCount = static_cast<int>(std::min<Count>(goalFormulas[functId](level), Count{mostCount} + 1));
   if (functId == shopLevelFormula) {
     currentCount = DataManager::GetCurrentLevel();
     rewards.at(0).amount = shopLevelReward;

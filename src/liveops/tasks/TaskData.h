@@ -48,6 +48,14 @@ struct TaskData {
   bool UpdateLevel();
   // An achievement's goal, from its level. False when its functId has no formula.
   bool CalculateGoal();
+  // Whether play can have brought this task to that count and level.
+  bool CanReach(int savedCount, int savedLevel) const;
+
+  // No count gets further: that is one a second, day and night, for thirty years.
+  static constexpr int mostCount = 1'000'000'000;
+  // The slowest achievement, the shop level's, rises once for every five levels of the shop, which stops at 100,000.
+  // A million is beyond every one, and keeps every goal well inside 64 bits.
+  static constexpr int mostLevel = 1'000'000;
 
   int taskId = 0;
   TaskType taskType = TaskType::Daily;
@@ -60,4 +68,7 @@ struct TaskData {
   int currentCount = 0;
   bool isRewardClaimed = false;
   int level = 1;
+
+ private:
+  bool HasFormula() const;
 };

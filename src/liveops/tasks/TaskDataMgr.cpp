@@ -94,7 +94,13 @@ void TaskDataMgr::LoadOrInitializeTasks() {
     taskDictionary[definition->taskId] = *definition;
 
   for (auto& [id, task] : taskDictionary) {
-    if (const auto progress = saved.extract(id)) {
+    if (const auto progress = saved.extract(id);
+        progress && !task.CanReach(progress.mapped().currentCount, progress.mapped().level)) {
+      GameTool::LogError(
+          logTitle,
+          fmt::format("{} holds a count of {} at level {} for task {}, which no play reaches; the task starts again",
+                      TASK_PROGRESS_KEY, progress.mapped().currentCount, progress.mapped().level, id));
+    } else if (progress) {
       task.currentCount = progress.mapped().currentCount;
       task.isRewardClaimed = progress.mapped().isRewardClaimed;
       task.level = progress.mapped().level;
@@ -146,7 +152,7 @@ void TaskDataMgr::UpdateTaskProgress(int taskId, int increment) {
   }
 
   // What an achievement counts beyond its goal carries into its next level.
-  const int most = task->IsDaily() ? task->requiredCount : std::numeric_limits<int>::max();
+  const int most = task->IsDaily() ? task->requiredCount : TaskData::mostCount;
   task->currentCount = static_cast<int>(std::min<int64_t>(int64_t{task->currentCount} + increment, most));
   if (task->HasReachedGoal() && !task->isRewardClaimed) {
     EventDispatcher::TriggerEvent(E_MessageType::OnTaskComplete, task->taskType);

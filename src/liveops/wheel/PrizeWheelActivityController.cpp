@@ -47,7 +47,12 @@ bool PrizeWheelActivityController::Initialize() {
   ID = E_ActivityId::PrizeWheel;
   MyLog("转盘活动初始化");
   currentData = GameTool::LoadDataObj<PrizeWheelActivityData>(SAVE_PRIZE_WHEEL_DATA_KEY_NAME);
-  if (ActivityLevel() < 1 || !currentData.HasAvailableRewardPool()) {
+  const bool damaged = currentData.HasAvailableRewardPool() && !currentData.CanBeReachedFrom(DefaultRewardPool());
+  if (damaged) {
+    GameTool::LogError(fmt::format("{} holds numbers that no turn of the wheel reaches, and the wheel begins again",
+                                   SAVE_PRIZE_WHEEL_DATA_KEY_NAME));
+  }
+  if (damaged || ActivityLevel() < 1 || !currentData.HasAvailableRewardPool()) {
     needRecordQuitTime = true;
     StartActivity();
   }

@@ -38,6 +38,23 @@ void PrizeWheelActivityData::Describe(JsonFields& json) {
   json("first_start_time", first_start_time)("last_quit_time", last_quit_time)("rewardDatas", rewardDatas);
 }
 
+bool PrizeWheelActivityData::CanBeReachedFrom(const std::vector<Pool>& start) const {
+  int mostCount = 0, mostTimes = 0;
+  for (const Pool& pool : start) {
+    for (const PrizeWheelRewardData& prize : pool) {
+      mostCount = std::max(mostCount, prize.reward_count);
+      mostTimes = std::max(mostTimes, prize.reward_times);
+    }
+  }
+  const auto reachable = [&](const PrizeWheelRewardData& prize) {
+    return prize.reward_count >= 0 && prize.reward_count <= mostCount && prize.reward_times >= 0 &&
+           prize.reward_times <= mostTimes;
+  };
+  return wheel_level >= 0 && wheel_level <= std::ssize(start) && has_spin_count >= 0 &&
+         has_spin_count <= spinsPerLevel * std::max(wheel_level, 1) &&
+         std::ranges::all_of(rewardDatas, [&](const Pool& pool) { return std::ranges::all_of(pool, reachable); });
+}
+
 PrizeWheelActivityData::Pool* PrizeWheelActivityData::RewardPoolListOnCurrentLevel() {
   if (wheel_level < 0) return nullptr;
   const bool previewsNext =

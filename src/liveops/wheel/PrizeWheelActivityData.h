@@ -36,6 +36,9 @@ struct PrizeWheelActivityData {
   std::string ToString() const;
 
   bool HasAvailableRewardPool() const { return !rewardDatas.empty(); }
+  // Whether play can have left the wheel so: a level and spins that these pools allow, and no prize larger or with
+  // more draws left than theirs.
+  bool CanBeReachedFrom(const std::vector<Pool>& start) const;
   // Null when the record has none. While a low level's spins are used up, it is the next level's.
   Pool* RewardPoolListOnCurrentLevel();
 

@@ -32,7 +32,7 @@ void NpcWorker::AddColliderToSensedByplayer() {
 
 void NpcWorker::BeingHired(float hiredTime) {
   LightDown();
-  remainingWorkingTime = std::max(remainingWorkingTime, 0.0f) + hiredTime;
+  remainingWorkingTime = std::min(std::max(remainingWorkingTime, 0.0f) + hiredTime, mostWorkingTime);
   SaveWorkerData();
   if (!std::exchange(hasJob, true)) StartRoutine(HandleWorkProcess());
 }

@@ -9,6 +9,9 @@ class Npc_Behaviour;
 // under the gaze how long it will stay.
 class NpcWorker : public BaseItem, public INpcWorker {
  public:
+  // A century of game days of 600 clock units: no hiring adds up to more, and a saved time beyond it is damage.
+  static constexpr float mostWorkingTime = 36'500.0f * 600;
+
   void BeingHired(float hiredTime) final;
   bool HasJob() const { return hasJob; }
   // "(2d05h)" or "(4h)".

@@ -8,6 +8,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
 #include "foundation/saves/SavedValues.h"
+#include "foundation/tools/Logging.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/Npc_Dressed.h"
 #include "npc/body/PersonAnimation.h"
@@ -42,7 +43,12 @@ std::optional<Npc_Cashier::SavedHire> Npc_Cashier::LoadCashierData() {
   if (parts.size() < partCount) return std::nullopt;
   const std::optional<int> sex = ParseInt(parts[sexPart]);
   const int remainingTime = ParseInt(parts[timePart]).value_or(0);
-  if (sex && remainingTime > 0) return SavedHire{*sex, parts[outfitPart], remainingTime};
+  if (remainingTime > mostWorkingTime) {
+    GameTool::LogError(
+        Format("{0} holds {1} clock units of work, which no hire reaches", WOKER_SAVE_DATA_KEY, remainingTime));
+  } else if (sex && remainingTime > 0) {
+    return SavedHire{*sex, parts[outfitPart], remainingTime};
+  }
   GameTool::DeleteKey(WOKER_SAVE_DATA_KEY);
   return std::nullopt;
 }

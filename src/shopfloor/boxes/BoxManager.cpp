@@ -51,9 +51,15 @@ void BoxManager::BoxGenerate(const std::vector<CaseData>& saved) {
   ScriptLog(fmt::format("共有【{}】个存档BOX数据需要实例化", saved.size()));
   float delay = 0;
   for (CaseData record : saved) {
-    // A damaged record makes at most a full box, or an empty one.
-    if (!IsGoods(record.type)) record.type = -1;
-    record.count = record.type < 0 ? 0 : std::clamp(record.count, 0, Capacity(record.type));
+    // An empty box has no goods; no box holds goods that the game has not, or more than come in one.
+    const bool reachable =
+        record.type == -1 || (IsGoods(record.type) && record.count >= 0 && record.count <= Capacity(record.type));
+    if (!reachable) {
+      GameTool::LogError(fmt::format("A saved box holds {} of goods {}, which no play reaches, and is left out",
+                                     record.count, record.type));
+      continue;
+    }
+    if (record.type == -1) record.count = 0;
     StartRoutine(CreateBox(record, delay));
     delay += secondsBetweenRestoredBoxes;
   }

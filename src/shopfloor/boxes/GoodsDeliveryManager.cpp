@@ -122,7 +122,14 @@ void GoodsDeliveryManager::ExplainSaveData() {
     const std::vector<std::string> numbers = Split(part, ',');
     const auto id = ParseInt(numbers[0]);
     const auto stamp = numbers.size() > 1 ? ParseInt64(numbers[1]) : std::nullopt;
-    if (id && stamp) _goodsPackages.push_back({*id, *stamp});
+    if (!id || !stamp) continue;
+    // Goods and racks alike are rows of the item table.
+    if (*id >= 0 && *id < ItemData::ItemCount()) {
+      _goodsPackages.push_back({*id, *stamp});
+    } else {
+      GameTool::LogError(fmt::format("{} holds a package of item {}, which the game has not, and it is left out",
+                                     SAVE_DATA_KEYWORD, *id));
+    }
   }
   GameTool::Log(fmt::format("队列中共计 {} 个商品队列待到达数据", Count()));
   GameTool::LogDivider();

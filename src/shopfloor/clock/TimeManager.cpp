@@ -144,15 +144,17 @@ void TimeManager::SetAmbientLightIntensity(float intensity) {
 void TimeManager::CheckFirstEnterGameOnThisDay() {
   // A stamp that cannot be read gives way to the time of leaving, which is no earlier, so that damage to it neither
   // counts the day twice nor clears the day's tasks. Only a save that has none is entered for the first time.
-  const auto lastEntry =
-      GameTool::HasKey(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)
-          ? ParseInt64(GameTool::GetString(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)).value_or(LastQuitTime())
-          : std::optional<int64_t>();
-  playDays = GameTool::GetInt(PLAY_DAYS_SAVE_KEY_NAME, -1);
+  const auto lastEntry = GameTool::HasKey(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)
+                             ? GameTool::GetTimeStamp(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME).value_or(LastQuitTime())
+                             : std::optional<int64_t>();
+  // One a calendar day: three centuries of them is more than anyone plays.
+  constexpr GameTool::Reach<int> everPlayed{0, 100'000};
+  playDays =
+      GameTool::HasKey(PLAY_DAYS_SAVE_KEY_NAME) ? GameTool::GetIntWithin(PLAY_DAYS_SAVE_KEY_NAME, 0, everPlayed) : -1;
   firstTimeEnterGameToday = !lastEntry || GameTool::GetDaysDifferenceSigned(*lastEntry) < 0;
   if (firstTimeEnterGameToday) {
     GameTool::SetString(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME, GameTool::GetCurrentUnixTimestampString());
-    ++playDays;
+    playDays = std::min(playDays + 1, everPlayed.most);
     GameTool::LogWarning("时间管理", "这是今天第一次进入游戏");
   }
   GameTool::SetInt(PLAY_DAYS_SAVE_KEY_NAME, playDays);
@@ -181,7 +183,7 @@ std::string TimeManager::GetTimeUntilLocalFourAM() {
 }
 
 int64_t TimeManager::LastQuitTime() {
-  return ParseInt64(GameTool::GetString(QUIT_GAME_TIME_SAVE_KEY_NAME)).value_or(GameTool::GetCurrentUnixTimestamp());
+  return GameTool::GetTimeStamp(QUIT_GAME_TIME_SAVE_KEY_NAME).value_or(GameTool::GetCurrentUnixTimestamp());
 }
 
 void TimeManager::ReportWithDays(const std::string& eventName, JsonObject items) const {

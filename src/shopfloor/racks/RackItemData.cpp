@@ -11,6 +11,15 @@ void RackItemData::Describe(JsonFields& json) {
   json("RackLayoutDatas", RackLayoutDatas);
 }
 
+bool RackItemData::HasReachablePose() const {
+  // The shop and the street in front of it lie well within a hundred metres of the registry.
+  constexpr float farthest = 100;
+  const auto within = [](float value, float most) { return std::abs(value) <= most; };  // Never a NaN.
+  return std::ranges::all_of(Pos, [&](float value) { return within(value, farthest); }) &&
+         std::ranges::all_of(Rot, [&](float value) { return within(value, 1.001f); }) &&
+         glm::length(Quat(Rot[3], Rot[0], Rot[1], Rot[2])) > 0.5f;
+}
+
 Quat RackItemData::MyRotation() const { return glm::normalize(Quat(Rot[3], Rot[0], Rot[1], Rot[2])); }
 
 void RackItemData::RecordPosAndRot(Vec3 position, Quat rotation) {

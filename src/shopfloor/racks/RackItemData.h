@@ -28,6 +28,8 @@ struct RackItemData {
 
   engine::Vec3 MyPosition() const { return {Pos[0], Pos[1], Pos[2]}; }
   engine::Quat MyRotation() const;
+  // Whether play can have left the rack so: turned by a unit rotation, and within the shop's grounds.
+  bool HasReachablePose() const;
   // A placed rack stands at height 0, whatever it is given.
   void RecordPosAndRot(engine::Vec3 position, engine::Quat rotation);
 

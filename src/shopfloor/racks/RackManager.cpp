@@ -95,6 +95,13 @@ Handle<RackItem> RackManager::GenerateRackByData(RackItemData data) {
   const Handle<RackItem> rack = LoadRackResource(data.RackGoodsID);
   if (!rack) return nullptr;
   if (data.RackID == RackItemData::noId) data.RackID = InitNewRackID(data.RackGoodsID, rack->Object());
+  if (!data.HasReachablePose()) {
+    // Its goods are kept: the rack waits at the spawn point to be placed again.
+    GameTool::LogError(
+        fmt::format("{} stands where no play can have put it, and waits to be placed again", data.RackID));
+    data.OnSet = false;
+    data.RecordPosAndRot(defaultNewRackTF->LocalPosition(), Quat(1, 0, 0, 0));
+  }
   rack->InitForRackItemData(std::move(data), *this, true);
   return rack;
 }
