@@ -1,10 +1,12 @@
 #include "engine/motion/Animation.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
+#include "npc/customers/CustomerIndex.h"
 #include "playtest/player/Serving.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
@@ -140,6 +142,37 @@ TEST(Hud, TheNextDayWaitsForTheCustomersAndItsLabelFollowsWhoeverBeginsIt) {
   Wait(2);
   Tap("Start_new_day.btn");
   EXPECT_EQ(TextOf("日期.text"), "Day 1");
+}
+
+// A moment after the scene, the customers of the save are not yet back, and the shop seems empty.
+TEST(Hud, TheNextDayWaitsForTheCustomersOfTheSave) {
+  Launch(InTempFolder(), [] {
+    PrepareFreePlay();
+    store::SetFloat("GameTime", 525);
+    store::SetString("GameTimeState", "False,True");
+    store::SetString(CustomerIndex::SAVE_DATA_KEY, "1@Kept,1");
+    store::SetString("Kept", "去排队;0,0,0;2,1,0;2@0,3");
+  });
+  WaitUntil("the game scene", [] { return scenes::ActiveName() == "Main_Game_1"; });
+  const auto& tips = WatchTips();
+  std::optional<Vec2> button;
+  WaitUntil("the next-day button", [&] {
+    const auto shown = FindShown("下一天.btn");
+    return shown && (button = ReachablePoint(*shown));
+  });
+  TapAt(*button);
+  EXPECT_THAT(tips, testing::Contains("tips.不可关店"));
+  EXPECT_EQ(TimeManager::Instance()->GameDay(), 0);
+  EXPECT_FALSE(ShownScreen(E_UiId::DailyCounter));
+
+  AnswerPopupsAsTheyCome();
+  ASSERT_EQ(NpcManager::instance->Customers().size(), 1u);
+  EnterCounter();
+  ServeCustomer();
+  LeaveCounter();
+  Tap("下一天.btn");
+  WaitUntil("the daily settlement", [] { return bool(ShownScreen(E_UiId::DailyCounter)); });
+  EXPECT_EQ(TimeManager::Instance()->GameDay(), 1);
 }
 
 TEST(Hud, ClosingTimeInTheMiddleOfAPaymentBringsTheDayBannerOnlyAfterIt) {

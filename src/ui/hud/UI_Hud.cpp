@@ -226,7 +226,9 @@ void UI_Hud::HandleUIElementEnable(E_UiId screen, const std::string& element, bo
 void UI_Hud::OnBtnOpenTheUI(E_UiId needOpenID) { UIManager::Instance()->ShowUI(needOpenID); }
 
 void UI_Hud::OnBtnNextDay() {
-  if (NpcManager::instance->InShopNpcCount() > 0) {
+  // The customers of the save are not counted until they are back.
+  const NpcManager& people = *NpcManager::instance;
+  if (!people.HasRestoredPeople() || people.InShopNpcCount() > 0) {
     return EventDispatcher::TriggerEvent(E_MessageType::ShowTips, "tips.不可关店");
   }
   SetTheDayInfoTipsMenuShowHide(DayBanner::Hidden);
