@@ -169,6 +169,16 @@ TEST_F(Contest, OneThatRanOutBetweenRunsIsPaidAtTheNextStart) {
   EXPECT_TRUE(contest->OnActivityState()) << "a poor rank has no cool-down";
 }
 
+// Twice a small winning profit would be a target below the least, which the next start takes for a broken save.
+TEST_F(Contest, AWinWithLittleProfitKeepsTheLeastTarget) {
+  ProfitActivityData record = Running(80, 5400);
+  record.AllPlayerInfo.resize(2);
+  record.AllPlayerInfo[1].CurrentProfit = 10;
+  Start(record);
+  EXPECT_EQ(channel.Events("Activity").back()["rank"].AsInteger(), 1);
+  EXPECT_EQ(Saved().DefaultProfitTarget, ProfitActivityData::leastProfitTarget);
+}
+
 TEST_F(Contest, ItEndsWhenItsTimeIsUp) {
   Start(Running(850, 5400 - 20));
   EXPECT_TRUE(contest->OnActivityState());

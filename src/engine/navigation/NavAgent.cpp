@@ -69,7 +69,10 @@ void NavAgent::OnUpdate() {
   const auto hasArrived = [this] {
     return route->Remaining() <= 0 || (destination && route->Remaining() < stoppingDistance);
   };
-  if (!hasArrived()) Advance(destination ? Steer(seconds) : speed, seconds);
+  if (!hasArrived()) {
+    const float wantedPace = destination ? Steer(seconds) : speed;
+    Advance(held ? 0 : wantedPace, seconds);
+  }
   if (hasArrived()) Stop();
 }
 

@@ -23,6 +23,11 @@ class NavAgent : public Component {
   // Along the way. The agent arrives when this is below the stopping distance, and from then on it is 0.
   float RemainingDistance() const { return destination && route ? route->Remaining() : 0; }
   Vec3 Velocity() const { return velocity; }
+  // On the level, towards the way ahead; zero without one.
+  Vec3 Heading() const { return route ? route->Heading() : Vec3(); }
+
+  // A held agent slows to a halt where it stands and keeps its way, to walk on when it is let go.
+  bool held = false;
 
   float speed = 3.5f;
   float angularSpeed = 120;  // Degrees a second.

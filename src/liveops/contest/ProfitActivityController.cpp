@@ -138,7 +138,8 @@ bool ProfitActivityController::EndActivity() {
 void ProfitActivityController::AdaptProfitTarget(int rank) {
   int& target = allData->DefaultProfitTarget;
   if (rank == 1) {
-    target = 2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit));
+    target = std::max(ProfitActivityData::leastProfitTarget,
+                      2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit)));
   } else if (rank > lastRankThatKeepsTheTarget) {
     target = std::max(ProfitActivityData::leastProfitTarget, static_cast<int>(target * 0.75));
   }

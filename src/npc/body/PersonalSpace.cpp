@@ -5,10 +5,14 @@
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/motion/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Volume.h"
 #include "engine/render/Camera.h"
+#include "npc/body/Npc_Behaviour.h"
+#include "npc/body/PersonAnimation.h"
+#include "shopfloor/building/ShopManager.h"
 
 using namespace engine;
 
@@ -31,6 +35,22 @@ constexpr float foresightSeconds = 0.45f;
 // A root that moves further in one frame was put there.
 constexpr float longestStride = 2;
 
+// A walker waits for one who stands nearer than this ahead of it, between their middles, when it cannot pass at
+// either side.
+constexpr float waitingRoom = leastRoom + 0.35f;
+// It walks on all the same this near its end, a queue spot or a rack's layer, and this near the door, where a waiter
+// would block the way in and out.
+constexpr float arrivingRoom = leastRoom;
+constexpr float doorRoom = 1.5f;
+// A side further than this off the ground is no way past.
+constexpr float groundLeeway = 0.15f;
+// For this long the way must be clear before it walks on.
+constexpr float clearSeconds = 0.3f;
+// Then it gives up and leaves the rest to the parting, and does not wait again for a while, lest two who wait on each
+// other meet again at once.
+constexpr float patienceSeconds = 3;
+constexpr float impatientSeconds = 4;
+
 Vec3 AtMost(Vec3 vector, float length) { return MoveTowards({}, vector, length); }
 
 }  // namespace
@@ -47,6 +67,7 @@ void PersonalSpace::OnLateUpdate() {
   // Whoever was put down among others, or at the player's feet, is not seen to step aside: it stands clear at once.
   const bool placed = std::exchange(justPlaced, false) || glm::distance(root, before) >= longestStride;
   velocity = placed ? Vec3() : (root - before) * onTheLevel / seconds;
+  WaitOrWalkOn(placed ? 0 : seconds);
 
   const Vec3 start = offset;
   offset = MoveTowards(offset, {}, returnPace * seconds);
@@ -122,6 +143,63 @@ Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) con
   if (distance >= room) return {};
   const Vec3 away = Normalized(apart);
   return (away == Vec3(0) ? ownSide : away) * (room - distance);
+}
+
+void PersonalSpace::WaitOrWalkOn(float seconds) {
+  const Handle<NavAgent> agent = Object().Parent()->GetComponent<NavAgent>();
+  if (!agent) return;
+  const bool walking = agent->IsEnabled() && agent->Destination() && agent->Heading() != Vec3(0);
+  const bool blocked = walking && seconds > 0 && IsBlocked(*agent);
+  patientAgainIn = std::max(patientAgainIn - seconds, 0.0f);
+  if (waited > 0) {
+    waited += seconds;
+    clearFor = blocked ? 0 : clearFor + seconds;
+    if (waited >= patienceSeconds) patientAgainIn = impatientSeconds;
+    if (!walking || clearFor >= clearSeconds || waited >= patienceSeconds) waited = 0;
+  } else if (blocked && patientAgainIn <= 0) {
+    waited = seconds;
+    clearFor = 0;
+  }
+
+  const bool waiting = waited > 0;
+  if (agent->held == waiting) return;
+  agent->held = waiting;
+  // Whoever waits stands, rather than walking on the spot.
+  const Handle<Npc_Behaviour> body = Object().Parent()->GetComponent<Npc_Behaviour>();
+  if (body && (waiting || walking)) {
+    body->AniCtrl().SetInt(PersonAnimation::mainState, waiting ? PersonAnimation::standing : PersonAnimation::walking);
+  }
+}
+
+bool PersonalSpace::IsBlocked(const NavAgent& agent) const {
+  if (agent.RemainingDistance() < arrivingRoom) return false;
+  if (ShopManager::instance && glm::length((root - ShopManager::instance->DoorPos()) * onTheLevel) < doorRoom) {
+    return false;
+  }
+  const Vec3 course = agent.Heading();
+  const Vec3 side = glm::cross(axis::up, course);
+  for (const PersonalSpace* other : All()) {
+    if (other == this || !MayWaitFor(*other)) continue;
+    const Vec3 apart = (other->Figure() - Figure()) * onTheLevel;
+    const float ahead = glm::dot(apart, course);
+    if (ahead <= 0 || ahead > waitingRoom || std::abs(glm::dot(apart, side)) >= leastRoom) continue;
+    const Vec3 passing = side * leastRoom;
+    if (!IsFree(other->Figure() + passing, *other) && !IsFree(other->Figure() - passing, *other)) return true;
+  }
+  return false;
+}
+
+// One who stands, or who has waited longer: whoever waited longest goes first, so that no two wait on each other.
+bool PersonalSpace::MayWaitFor(const PersonalSpace& other) const {
+  return glm::length(other.velocity) < leastWalkingPace && (other.waited == 0 || other.waited > waited);
+}
+
+bool PersonalSpace::IsFree(Vec3 place, const PersonalSpace& other) const {
+  const std::optional<Vec3> ground = navigation::NearestPoint(place);
+  if (!ground || glm::length((*ground - place) * onTheLevel) > groundLeeway) return false;
+  return std::ranges::none_of(All(), [&](const PersonalSpace* third) {
+    return third != this && third != &other && glm::length((third->Figure() - place) * onTheLevel) < leastRoom;
+  });
 }
 
 void PersonalSpace::StayOnWalkableGround() {

@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Volume.h"
 #include "engine/scene/Template.h"
 #include "npc/ShopWithPeople.h"
@@ -6,6 +7,8 @@
 #include "npc/body/RandomSpot.h"
 #include "shopfloor/racks/RackItem.h"
 #include "shopfloor/racks/RackManager.h"
+#include "support/Fixtures.h"
+#include "support/Frames.h"
 
 using namespace engine;
 using namespace playtest;
@@ -30,8 +33,8 @@ float ClosestPair() {
 }
 
 // Customers who wait for a place in the queue wander about a rack. Here six do so about the produce stand, whose front
-// is a narrow way beside a shelf, and each walks on to another spot as soon as it arrives. They keep their pace: the
-// walks are the same whatever their figures do to keep apart.
+// is a narrow way beside a shelf, and each walks on to another spot as soon as it arrives. They keep their pace: nobody
+// waits for long, whatever their figures do to keep apart.
 TEST(PersonalSpace, ACrowdThatWandersAboutTheProduceStandKeepsApart) {
   EnterShopWithPeople();
   Handle<RackItem> stand;
@@ -60,6 +63,54 @@ TEST(PersonalSpace, ACrowdThatWandersAboutTheProduceStandKeepsApart) {
   }
   EXPECT_GE(closest, bodyWidth);
   EXPECT_GE(arrivals, 6 * 20) << "they stood in each other's way";
+}
+
+// A way 1.2 wide between two walls, 16 long: one can walk along it, and nobody can pass anybody there.
+void MakeNarrowWay() {
+  Make(R"(
+    NavSurface:
+    children:
+      - {at: [0, -0.1, 0], BoxCollider: {size: [20, 0.2, 6]}}
+      - {at: [0, 1.5, -0.6], BoxCollider: {size: [16, 3, 0.02]}}
+      - {at: [0, 1.5, 0.6], BoxCollider: {size: [16, 3, 0.02]}}
+  )");
+}
+
+// A root that walks, and the figure that keeps its personal space.
+NavAgent& MakePerson(Vec3 position) {
+  SceneObject& person = Make("{NavAgent: {speed: 1.5, stoppingDistance: 0.1}, children: [{PersonalSpace: {}}]}");
+  person.SetPosition(position);
+  return *person.GetComponent<NavAgent>();
+}
+
+bool Arrived(const NavAgent& agent) { return !agent.Destination(); }
+
+TEST(PersonalSpace, AWalkerWaitsForOneWhoStandsInANarrowWayAndGoesOnWhenItMoves) {
+  MakeNarrowWay();
+  NavAgent& standing = MakePerson({0, 0, 0});
+  NavAgent& walker = MakePerson({-5, 0, 0});
+  walker.SetDestination({5, 0, 0});
+  float closest = std::numeric_limits<float>::max();
+  const auto watch = [&] { closest = std::min(closest, ClosestPair()); };
+
+  const auto stands = [&] { return glm::length(walker.Velocity()) < 0.05f; };
+  ASSERT_TRUE(RunUntil([&] { return watch(), walker.Object().Position().x > -4 && stands(); }, 6)) << "it walked on";
+  EXPECT_THAT(walker.Object().Position(), IsNear(Vec3(-0.9f, 0, 0), 0.25f)) << "it stopped too soon";
+  for (int frame = 0; frame < 60; ++frame, watch()) RunFrames();
+  EXPECT_TRUE(stands()) << "it does not wait where it stands";
+
+  standing.SetDestination({7.5f, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return watch(), Arrived(walker); }, 12)) << "it waited for good";
+  EXPECT_GE(closest, bodyWidth);
+}
+
+TEST(PersonalSpace, TwoWhoMeetInANarrowWayBothGetThrough) {
+  MakeNarrowWay();
+  NavAgent& one = MakePerson({-5, 0, 0});
+  NavAgent& other = MakePerson({5, 0, 0});
+  one.SetDestination({5, 0, 0});
+  other.SetDestination({-5, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return Arrived(one) && Arrived(other); }, 20));
 }
 
 }  // namespace
