@@ -169,14 +169,24 @@ TEST_F(Contest, OneThatRanOutBetweenRunsIsPaidAtTheNextStart) {
   EXPECT_TRUE(contest->OnActivityState()) << "a poor rank has no cool-down";
 }
 
-// Twice a small winning profit would be a target below the least, which the next start takes for a broken save.
-TEST_F(Contest, AWinWithLittleProfitKeepsTheLeastTarget) {
-  ProfitActivityData record = Running(80, 5400);
-  record.AllPlayerInfo.resize(2);
-  record.AllPlayerInfo[1].CurrentProfit = 10;
-  Start(record);
+// Twice a small winning profit is a target below the least that a poor rank leaves.
+TEST_F(Contest, AWinWithLittleProfitSetsALowTarget) {
+  ProfitActivityData won = Running(80, 5400);
+  won.AllPlayerInfo.resize(2);
+  won.AllPlayerInfo[1].CurrentProfit = 10;
+  Start(won);
   EXPECT_EQ(channel.Events("Activity").back()["rank"].AsInteger(), 1);
-  EXPECT_EQ(Saved().DefaultProfitTarget, ProfitActivityData::leastProfitTarget);
+  EXPECT_EQ(Saved().DefaultProfitTarget, 160);
+}
+
+// So the next start keeps it, and does not take the save for broken.
+TEST_F(Contest, ALowTargetThatAWinLeftIsKept) {
+  ProfitActivityData record = Running(50);
+  record.DefaultProfitTarget = 160;
+  Start(record);
+  EXPECT_EQ(Saved().DefaultProfitTarget, 160);
+  EXPECT_EQ(Saved().AllPlayerInfo.size(), 100u) << "the rivals are kept";
+  EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
 }
 
 TEST_F(Contest, ItEndsWhenItsTimeIsUp) {

@@ -45,8 +45,9 @@ bool ProfitActivityController::IsReachable(const ProfitActivityData& data) {
   // The winner sleeps longest.
   return data.Process >= ProfitActivityData::ended && data.Process <= ActivityDurationInGameDay &&
          data.SleepTime >= 0 && data.SleepTime <= GetSleepSecondsBasedOnRank(1) &&
-         data.DefaultProfitTarget >= ProfitActivityData::leastProfitTarget &&
-         GameTool::IsReachableTime(data.DataTime) && std::ranges::all_of(data.AllPlayerInfo, reachable);
+         // A win with little profit sets the target below the least that a poor rank may bring it to.
+         data.DefaultProfitTarget >= 0 && GameTool::IsReachableTime(data.DataTime) &&
+         std::ranges::all_of(data.AllPlayerInfo, reachable);
 }
 
 void ProfitActivityController::Load() {
@@ -138,8 +139,7 @@ bool ProfitActivityController::EndActivity() {
 void ProfitActivityController::AdaptProfitTarget(int rank) {
   int& target = allData->DefaultProfitTarget;
   if (rank == 1) {
-    target = std::max(ProfitActivityData::leastProfitTarget,
-                      2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit)));
+    target = 2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit));
   } else if (rank > lastRankThatKeepsTheTarget) {
     target = std::max(ProfitActivityData::leastProfitTarget, static_cast<int>(target * 0.75));
   }
