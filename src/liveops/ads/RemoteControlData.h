@@ -7,8 +7,14 @@ class JsonFields;
 }
 
 // What the remote configuration can change without a new build. With no answer the game plays by these defaults.
+//
+// Every field has a reach, listed beside the record in RemoteControlData.cpp: what the remote side may set it to
+// without steering the game beyond what its rules mean. A record with any field beyond its reach is refused whole.
 struct RemoteControlData {
   void Describe(engine::JsonFields& json);
+
+  // Throws a JsonError that names the first field beyond its reach.
+  void CheckReach() const;
 
   bool InterInTutorialStep(int step) const;
   float ShowDelaySeconds() const { return static_cast<float>(show_delay_time) / 1000; }
