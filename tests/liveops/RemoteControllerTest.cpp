@@ -94,7 +94,7 @@ TEST(RemoteConfiguration, AFieldBeyondItsReachRefusesTheRecordByName) {
   };
   const auto refusal = [](const std::string& json) -> std::string {
     try {
-      FromJson<RemoteControlData>(json).CheckReach();
+      RemoteControlData::FromRemote(json);
       return "";
     } catch (const JsonError& error) {
       return error.what();
@@ -102,7 +102,12 @@ TEST(RemoteConfiguration, AFieldBeyondItsReachRefusesTheRecordByName) {
   };
   for (const auto& [json, field] : cases) EXPECT_THAT(refusal(json), testing::StartsWith(field)) << json.substr(0, 80);
 
+  EXPECT_THAT(refusal(R"({"unknown":")" + std::string(300'000, ' ') + R"("})"), testing::StartsWith("The answer is"));
   EXPECT_EQ(refusal("{}"), "");
+  // Every letter of the longest table escaped.
+  std::string escaped;
+  for (int letter = 0; letter < 16 * 1024; ++letter) escaped += "\\u0030";
+  EXPECT_EQ(refusal(R"({"inter_show_level":")" + escaped + R"("})"), "");
   EXPECT_EQ(refusal(R"({"is_show_price":0,"inter_show_level":"","inter_show_cash_interval":0,)"
                     R"("inter_show_stop_timer":1,"packageBuyTime":0,"maximum_energy_usage_on_set_value":0,)"
                     R"("free_product_interval":1,"noads_interval":0,"profit_active_day":0,"is_must_network":0,)"

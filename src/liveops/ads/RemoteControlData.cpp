@@ -43,7 +43,20 @@ constexpr FieldReach fieldReaches[] = {
     {"show_delay_time", {0, 60'000}},
 };
 
+// The fields' longest texts, with every letter escaped, and room for the rest: a longer answer is refused before it is
+// read, so that reading it cannot take much memory either.
+constexpr size_t longestAnswer = 256 * 1024;
+
 }  // namespace
+
+std::optional<RemoteControlData> RemoteControlData::FromRemote(std::string_view json) {
+  if (json.size() > longestAnswer) {
+    throw engine::JsonError(fmt::format("The answer is {} bytes long, more than {}", json.size(), longestAnswer));
+  }
+  auto record = engine::FromJson<std::optional<RemoteControlData>>(json);
+  if (record) record->CheckReach();
+  return record;
+}
 
 void RemoteControlData::Describe(engine::JsonFields& json) {
   json("is_show_price", is_show_price);

@@ -71,8 +71,8 @@ Routine RemoteController::TryFetch(int tryCount, bool& getSuccess) {
   co_await Until([reply] { return reply->has_value(); });
 
   try {
-    if (const auto record = (*reply)->size() > 1 ? FromJson<std::optional<RemoteControlData>>(**reply) : std::nullopt) {
-      record->CheckReach();  // A record is taken whole or not at all.
+    // A record is taken whole or not at all.
+    if (const auto record = (*reply)->size() > 1 ? RemoteControlData::FromRemote(**reply) : std::nullopt) {
       currentControlData = *record;
       getSuccess = true;
     } else {
