@@ -1,9 +1,13 @@
 #include "sdk/DebugLog.h"
 
+#include <fmt/format.h>
+
 #include "engine/platform/Platform.h"
 
 namespace Vemlo {
 namespace {
+
+constexpr size_t glimpsedBytes = 64;
 
 // The storage's root, where a tester can put a file, is this far above the app's own folder.
 constexpr int levelsToStorageRoot = 4;
@@ -17,6 +21,14 @@ bool HasMarker(const std::filesystem::path& folder) {
 
 void DebugLog::Log(std::string_view text, engine::log::Where where) {
   if (LOG_MODE) engine::log::Info(std::string("[VEMLO_ENGINE] ").append(text), where);
+}
+
+std::string DebugLog::Glimpse(std::string_view text) {
+  if (text.size() <= glimpsedBytes) return fmt::format("({} bytes) {}", text.size(), text);
+  // Cut before a letter's continuation bytes, so that the line stays UTF-8.
+  size_t end = glimpsedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return fmt::format("({} bytes) {}…", text.size(), text.substr(0, end));
 }
 
 void DebugLog::TryOpenDebugMode() {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/net/Http.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -90,6 +91,19 @@ TEST_F(Promotions, EachHasItsFiveSecondsAndABadPictureOnlyTakesUpItsTurn) {
   Billboard().Destroy();
   Step();
   EXPECT_TRUE(GamePushCtrl::Instance()->OnShowAD2Pic.IsEmpty());
+}
+
+// With the engine's longest time shortened to a second; the download itself asks for no limit.
+TEST_F(Promotions, APictureServerThatIsSilentOrDribblesIsGivenUpAndTheOthersShow) {
+  http::SetLongestSeconds(1);
+  Promote("inters_landscape", "s", server.Serve("/s", {.never = true}));
+  Promote("inters_landscape", "d", server.Serve("/d", {.dribble = true}));
+  Promote("inters_landscape", "a", server.Serve("/a", {Png(16)}));
+  const auto start = std::chrono::steady_clock::now();
+  StartAndDownload();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(Logged("互推图片下载失败 Timeout"), 2);
+  WaitUntil("the picture that came", [] { return ShownWidth() == 16; });
 }
 
 TEST_F(Promotions, ATapAndTheFunctionButtonBothClickTheOneOnShow) {

@@ -129,6 +129,60 @@ TEST_F(SdkNetwork, HeaderValuesReachTheServerButNotTheLog) {
   EXPECT_THAT(test::LoggedLines(), AllOf(Contains(HasSubstr("Token")), Not(Contains(HasSubstr("s3cret")))));
 }
 
+TEST_F(SdkNetwork, TheLogShowsTheSizeAndHeadOfBodiesAndAnswers) {
+  VemloSdk::LOG_MODE = true;
+  const std::string body = std::string(100'000, '.') + "tail of the body";
+  const std::string answer = R"({"data":{"serverTimeSeconds":5},"detail":")" + std::string(100'000, '.') + "tail\"}";
+  server.Serve(appPath, {answer});
+  VemloSdk::Instance().HttpPost(server.Serve("/post", {}), body, {}, Fail());
+  VemloSdk::Instance().GetNTP(Success(), Fail());
+  EXPECT_EQ(Outcome(), "5");
+
+  const auto& lines = test::LoggedLines();
+  EXPECT_THAT(lines, Contains(HasSubstr("data:(100016 bytes) ....")));
+  EXPECT_THAT(lines,
+              Contains(HasSubstr(fmt::format(R"(data=({} bytes) {{"data":{{"serverTimeSeconds")", answer.size()))));
+  EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) { return line.size() < 300; }));
+  EXPECT_TRUE(std::ranges::any_of(server.Requests(), [&](const auto& request) { return request.body == body; }));
+
+  // A letter is not cut in two.
+  EXPECT_EQ(DebugLog::Glimpse("数据"), "(6 bytes) 数据");
+  EXPECT_EQ(DebugLog::Glimpse("." + std::string(63, 'x') + "数据"), "(70 bytes) ." + std::string(63, 'x') + "…");
+  EXPECT_EQ(DebugLog::Glimpse(".." + std::string(62, 'x') + "数据"), "(70 bytes) .." + std::string(62, 'x') + "…");
+}
+
+// With the engine's longest time shortened to a second, as a caller may shorten it too. The time lookup asks three
+// silent endpoints and still ends after one second, not three.
+TEST_F(SdkNetwork, EveryKindOfRequestToASilentServerEndsInTimeWhileFramesGoOn) {
+  engine::http::SetLongestSeconds(1);
+  const std::string silent = server.Serve("/silent", {.never = true});
+  for (const char* path : {miniGamePath, appPath, oldPath}) server.Serve(path, {.never = true});
+  std::vector<std::pair<std::string, double>> ended;
+  const auto start = std::chrono::steady_clock::now();
+  const auto end = [&](std::string kind) {
+    return [&ended, start, kind](const auto&... /*answer*/) {
+      ended.emplace_back(kind, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    };
+  };
+
+  VemloSdk& sdk = VemloSdk::Instance();
+  sdk.HttpGet(silent, end("get succeeded"), end("get"));
+  sdk.HttpGet(silent, end("longer get succeeded"), end("longer get"), {}, 100);
+  sdk.HttpPost(silent, "数据", end("post succeeded"), end("post"));
+  sdk.LoadCdnConfig(silent, end("cdn config"), 0);
+  sdk.GetNTP(end("time succeeded"), end("time"));
+  int frames = 0;
+  ASSERT_TRUE(test::RunUntilAnswered([&] { return ++frames, ended.size() == 5; }));
+
+  EXPECT_GT(frames, 100);
+  std::vector<std::string> kinds;
+  for (const auto& [kind, seconds] : ended) {
+    kinds.push_back(kind);
+    EXPECT_THAT(seconds, AllOf(Gt(0.95), Lt(1.5))) << kind;
+  }
+  EXPECT_THAT(kinds, UnorderedElementsAre("get", "longer get", "post", "cdn config", "time"));
+}
+
 TEST_F(SdkNetwork, ASilentServerHoldsUpNoFrameAndItsRequestEndsWithTheClient) {
   VemloSdk::Instance().HttpGet(server.Serve("/silent", {.never = true}), {}, Fail());
   ASSERT_TRUE(test::RunUntilAnswered([&] { return !server.Requests().empty(); }));

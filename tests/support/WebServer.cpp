@@ -28,6 +28,14 @@ struct WebServer::State {
     response.status = reply.status;
     response.body = reply.body;
     response.headers.insert(reply.headers.begin(), reply.headers.end());
+    if (reply.dribble) response.set_chunked_content_provider("text/plain", std::bind_front(&State::Dribble, this));
+  }
+
+  bool Dribble(size_t /*offset*/, httplib::DataSink& sink) {
+    std::unique_lock lock(mutex);
+    if (closingChanged.wait_for(lock, 1s, [&] { return closing; })) return false;
+    lock.unlock();
+    return sink.write("x", 1);
   }
 
   httplib::Server server;
@@ -42,7 +50,7 @@ struct WebServer::State {
 };
 
 WebServer::WebServer() : state(std::make_unique<State>()) {
-  setenv("no_proxy", loopback, 1);  // A proxy of the developer's could not reach this server.
+  setenv("no_proxy", "127.0.0.1,localhost", 1);  // A proxy of the developer's could not reach this server.
 
   const auto answer = std::bind_front(&State::Answer, state.get());
   state->server.Get(".*", answer).Post(".*", httplib::Server::Handler(answer));

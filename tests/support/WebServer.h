@@ -15,7 +15,8 @@ class WebServer {
     std::string body;
     int status = 200;
     std::map<std::string, std::string> headers;
-    bool never = false;  // Keeps the client waiting for as long as the server lives.
+    bool never = false;    // Keeps the client waiting for as long as the server lives.
+    bool dribble = false;  // Sends one byte a second for as long as the server lives.
   };
   struct Received {
     std::string method;

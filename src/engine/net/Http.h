@@ -24,8 +24,11 @@ using ResponseHeaders = std::map<std::string, std::string, LessIgnoringCase>;
 struct Request {
   std::string url;
   std::optional<std::string> body;  // Makes it a POST, with no content type but what the headers say.
+  // They may carry a token meant for one server, so a redirect to another scheme, host or port leaves them behind.
   RequestHeaders headers;
-  double timeOutSeconds = 0;   // On the real clock, for the whole request. 0 or less is none.
+  // On the real clock, for the whole request with its redirects. It may shorten LongestSeconds(), which is also what
+  // 0 or less gives: no request waits for ever.
+  double timeOutSeconds = 0;
   size_t mostBytes = 8 << 20;  // A longer answer fails.
 };
 
@@ -55,6 +58,11 @@ class Transfer {
 [[nodiscard]] Transfer Send(Request request);
 // The request is cancelled when the callback's owner goes.
 void Send(Request request, Callback<const Response&> done);
+
+// The longest that any request may take: 60 seconds, unless it is set shorter (as tests do, so that a silent server is
+// given up at once) or longer. It must be above 0.
+double LongestSeconds();
+void SetLongestSeconds(double seconds);
 
 // Seconds since 1970 UTC of a date as headers write it.
 std::optional<int64_t> ParseDate(const std::string& text);

@@ -52,7 +52,7 @@ Routine GamePushCtrl::FetchPictures(std::vector<CrossInfo> promotions, std::stri
   }
 }
 
-// The address comes from outside. The client speaks only http and https, and limits the answer's size.
+// The address comes from outside. The client speaks only http and https, and limits the answer's size and its time.
 Routine GamePushCtrl::DownloadImage(std::string url, Callback<const Picture&> callback) {
   if (url.empty()) co_return;
   const http::Transfer transfer = http::Send({url});

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class JsonFields;
 }
 
 // What the remote configuration can change without a new build. With no answer the game plays by these defaults.
+//
+// Every field has a reach, listed beside the record in RemoteControlData.cpp: what the remote side may set it to
+// without steering the game beyond what its rules mean. A record with any field beyond its reach is refused whole.
 struct RemoteControlData {
   void Describe(engine::JsonFields& json);
+
+  // The record that an answer of the remote side holds, or none for JSON null. Throws a JsonError when the answer is
+  // no such record, is longer than any record within reach, or has a field beyond its reach.
+  static std::optional<RemoteControlData> FromRemote(std::string_view json);
+  // Throws a JsonError that names the first field beyond its reach.
+  void CheckReach() const;
 
   bool InterInTutorialStep(int step) const;
   float ShowDelaySeconds() const { return static_cast<float>(show_delay_time) / 1000; }

@@ -42,6 +42,13 @@ Routine RemoteController::GetRemoteControlDataProcess() {
   currentControlData = {};
   const bool hasSaveData =
       GameTool::CheckStringKey(SAVE_DAY_AD_CONTROL_DATA_KEY_NAME, currentControlData.inter_show_level);
+  // An older build saved whatever table came, however long; such a table is damage now.
+  try {
+    currentControlData.CheckReach();
+  } catch (const JsonError& error) {
+    log::Error(fmt::format("{} is taken as the default table: {}", SAVE_DAY_AD_CONTROL_DATA_KEY_NAME, error.what()));
+    currentControlData.inter_show_level = RemoteControlData().inter_show_level;
+  }
   bool getSuccess = false;
   for (int tryCount = 1; tryCount <= mostTries && !getSuccess; ++tryCount) co_await TryFetch(tryCount, getSuccess);
 
@@ -64,7 +71,8 @@ Routine RemoteController::TryFetch(int tryCount, bool& getSuccess) {
   co_await Until([reply] { return reply->has_value(); });
 
   try {
-    if (const auto record = (*reply)->size() > 1 ? FromJson<std::optional<RemoteControlData>>(**reply) : std::nullopt) {
+    // A record is taken whole or not at all.
+    if (const auto record = (*reply)->size() > 1 ? RemoteControlData::FromRemote(**reply) : std::nullopt) {
       currentControlData = *record;
       getSuccess = true;
     } else {

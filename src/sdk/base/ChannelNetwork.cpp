@@ -36,7 +36,8 @@ void ChannelNetwork::HttpGet(const std::string& url, Answer<HttpGetSuccessResult
 
 void ChannelNetwork::HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success,
                               Failure fail, const RequestHeaders& header, int timeOut) {
-  DebugLog::Log(fmt::format("[BaseSdk] HttpPost url:{} data:{}  header:{}", url, data, NamesOf(header)));
+  DebugLog::Log(
+      fmt::format("[BaseSdk] HttpPost url:{} data:{}  header:{}", url, DebugLog::Glimpse(data), NamesOf(header)));
   HttpClient().Post(url, data, success, fail, header, timeOut);
 }
 

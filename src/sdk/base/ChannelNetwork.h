@@ -12,7 +12,7 @@ class VemloHttpClient;
 // every channel.
 class ChannelNetwork : public engine::Tracked {
  public:
-  // A time-out is in seconds; 0 is none.
+  // A time-out is in seconds. It may shorten the engine's longest, which 0 or less gives.
   virtual void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail,
                        const RequestHeaders& header, int timeOut);
   virtual void HttpPost(const std::string& url, const std::string& data, Answer<HttpPostSuccessResult> success,

@@ -49,7 +49,7 @@ class FacadeDevice : protected virtual ChannelLink {
   void InvokeIOSPauseEvent(bool isPause) { OnIOSPauseGameEvent(isPause); }
   static inline engine::Event<bool> OnIOSPauseGameEvent;
 
-  // The web
+  // The web. A time-out of 0 or less is the longest that the engine lets a request take.
 
   void HttpGet(const std::string& url, Answer<HttpGetSuccessResult> success, Failure fail,
                const RequestHeaders& header = {}, int timeOut = 0) {

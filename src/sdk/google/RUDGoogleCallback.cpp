@@ -71,7 +71,7 @@ void RUDGoogleCallback::OnSnapshotResult(const std::string& json) {
 }
 
 void RUDGoogleCallback::OnRemoteResult(const std::string& config) {
-  DebugLog::Log("OnRemoteResult " + config);
+  DebugLog::Log("OnRemoteResult " + DebugLog::Glimpse(config));
   handlers.remoteConfigResult(config);
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <cmath>
 #include <deque>
 #include <variant>
 
@@ -90,28 +92,36 @@ std::deque<Endpoint> Endpoints(bool isSea) {
   return sites;
 }
 
-void TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::deque<Endpoint> queue, const std::string& error) {
-  if (queue.empty()) return fail(error);
+// The endpoints share one time-out, so that a lookup where every one is silent ends as soon as one request would.
+void TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::deque<Endpoint> queue, const std::string& error,
+                      std::chrono::steady_clock::time_point deadline) {
+  const std::chrono::duration<double> left = deadline - std::chrono::steady_clock::now();
+  if (queue.empty() || left.count() <= 0) return fail(error);
   const Endpoint endpoint = queue.front();
   queue.pop_front();
 
-  const auto tryNext = [=](const std::string& reason) { TryGetServerInfo(success, fail, queue, reason); };
+  const auto tryNext = [=](const std::string& reason) { TryGetServerInfo(success, fail, queue, reason, deadline); };
   const auto onAnswer = [=](const HttpGetSuccessResult& answer) {
-    DebugLog::Log(fmt::format("TryGetServerInfo code={}, data={}", answer.StatusCode, answer.Data));
+    DebugLog::Log(fmt::format("TryGetServerInfo code={}, data={}", answer.StatusCode, DebugLog::Glimpse(answer.Data)));
     const Reading reading = endpoint.read(endpoint.url, answer);
     const auto* info = std::get_if<ServerInfo>(&reading);
     if (!info) return tryNext(std::get<std::string>(reading));
     if (!info->clientIp.empty()) cachedIp = info->clientIp;
     success(*info);
   };
-  VemloSdk::Instance().HttpGet(endpoint.url, onAnswer, tryNext, {}, timeOutSeconds);
+  // The facade counts in whole seconds, and the client stops at its longest whatever it is given.
+  VemloSdk::Instance().HttpGet(endpoint.url, onAnswer, tryNext, {}, static_cast<int>(std::ceil(left.count())));
 }
 
 }  // namespace
 
 void GetServerInfo(Answer<ServerInfo> success, Failure fail) {
   DebugLog::Log("[HttpApi] GetServerInfo..");
-  TryGetServerInfo(success, fail, Endpoints(CommonTool::IsSeaApp()), "");
+  const double seconds = std::min<double>(timeOutSeconds, engine::http::LongestSeconds());
+  const auto deadline =
+      std::chrono::steady_clock::now() +
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+  TryGetServerInfo(success, fail, Endpoints(CommonTool::IsSeaApp()), "", deadline);
 }
 
 void GetNTP(Answer<int64_t> success, Failure fail) {

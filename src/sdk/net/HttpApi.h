@@ -7,6 +7,7 @@
 // are asked one after the other until one gives a usable answer; `fail` is told why the last one did not.
 namespace Vemlo::HttpApi {
 
+// Of one request, and of a whole lookup however many endpoints it asks.
 inline constexpr int timeOutSeconds = 60;
 
 struct ServerInfo {

@@ -7,7 +7,8 @@
 namespace Vemlo {
 
 // Sends web requests. Exactly one of a request's two callbacks is called, in a later frame, unless the client is
-// destroyed first. A time-out is in seconds; 0 is none.
+// destroyed first. A time-out is in seconds. It may shorten the engine's longest, which 0 or less gives: no request
+// waits for ever.
 class VemloHttpClient final : public engine::Component {
  public:
   static VemloHttpClient& CreateInstance();

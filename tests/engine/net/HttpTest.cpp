@@ -30,6 +30,77 @@ TEST(Http, FollowsARedirectAndReadsTheLastAnswersHeadersInAnyCase) {
   EXPECT_FALSE(response.headers.contains("Location"));
 }
 
+// The headers may carry a token for their own server only. The two servers differ by port, and "localhost" is another
+// host for the same server.
+TEST(Http, ARedirectToAnotherHostOrPortLeavesTheCallersHeadersBehind) {
+  test::WebServer home;
+  test::WebServer away;
+  const std::string homeEnd = home.Serve("/end", {});
+  const std::string awayEnd = away.Serve("/end", {});
+  std::string byName = homeEnd;
+  byName.replace(byName.find("127.0.0.1"), 9, "localhost");
+  struct Case {
+    int status;
+    std::string location;
+    const test::WebServer& server;
+    bool keepsHeaders;
+    std::string method;
+  };
+  const Case cases[] = {
+      {302, "/end", home, true, "GET"},    {307, homeEnd, home, true, "POST"}, {302, awayEnd, away, false, "GET"},
+      {308, awayEnd, away, false, "POST"}, {303, byName, home, false, "GET"},
+  };
+  for (const Case& one : cases) {
+    const std::string start = home.Serve("/start", {.status = one.status, .headers = {{"Location", one.location}}});
+    const auto response = Fetch({.url = start, .body = "货", .headers = {{"Token", "s3cret"}, {"X-Shop", "open"}}});
+    EXPECT_EQ(response.status, 200) << one.location;
+
+    const test::WebServer::Received last = one.server.Requests().back();
+    EXPECT_EQ(last.target, "/end");
+    EXPECT_EQ(last.headers.contains("Token"), one.keepsHeaders) << one.status << " to " << one.location;
+    EXPECT_EQ(last.headers.contains("X-Shop"), one.keepsHeaders) << one.status << " to " << one.location;
+    EXPECT_EQ(last.method, one.method) << one.status;
+    EXPECT_EQ(last.body, one.method == "POST" ? "货" : "") << one.status;
+  }
+}
+
+// Every request ends, whatever it asks for: a caller may shorten the longest time but not do without it.
+TEST(Http, ASilentOrDribblingServerIsGivenUpInTimeWhileFramesGoOn) {
+  http::SetLongestSeconds(1);
+  test::WebServer server;
+  const std::string silent = server.Serve("/silent", {.never = true});
+  const std::string dribbling = server.Serve("/dribbling", {.dribble = true});
+  const std::pair<http::Request, double> cases[] = {
+      {{.url = silent}, 1},
+      {{.url = silent, .timeOutSeconds = -1}, 1},
+      {{.url = silent, .timeOutSeconds = 1e9}, 1},
+      {{.url = silent, .timeOutSeconds = 0.3}, 0.3},
+      {{.url = dribbling}, 1},
+      {{.url = server.Serve("/away", {.status = 302, .headers = {{"Location", dribbling}}})}, 1},
+  };
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<http::Transfer> transfers;
+  for (const auto& [request, seconds] : cases) transfers.push_back(http::Send(request));
+  std::vector<double> ended(transfers.size(), 0);
+  int frames = 0;
+  const auto allEnded = [&] {
+    ++frames;
+    const std::chrono::duration<double> now = std::chrono::steady_clock::now() - start;
+    for (size_t i = 0; i < transfers.size(); ++i) {
+      if (transfers[i].IsDone() && ended[i] == 0) ended[i] = now.count();
+    }
+    return std::ranges::count(ended, 0) == 0;
+  };
+  ASSERT_TRUE(test::RunUntilAnswered(allEnded));
+
+  EXPECT_GT(frames, 100);
+  for (size_t i = 0; i < transfers.size(); ++i) {
+    EXPECT_THAT(transfers[i].Result().error, HasSubstr("Timeout")) << i;
+    EXPECT_THAT(ended[i], AllOf(Gt(cases[i].second - 0.05), Lt(cases[i].second + 0.5))) << i;
+  }
+  EXPECT_THROW(http::SetLongestSeconds(0), Error);
+}
+
 TEST(Http, PostsItsBytesWithOnlyTheCallersContentType) {
   test::WebServer server;
   const std::string url = server.Serve("/post", {});
