@@ -69,6 +69,7 @@ TEST(LooseRacks, AreLetGoOfOnlyOnFreeFloorNearWhereTheGazePutsThem) {
   const struct {
     const char* where;
     std::function<void()> aim;
+    bool isFree = false;
   } cases[] = {
       {"level at the back wall",
        [] {
@@ -89,16 +90,27 @@ TEST(LooseRacks, AreLetGoOfOnlyOnFreeFloorNearWhereTheGazePutsThem) {
          CarryRackTo(InShop({8.4f, 0, 5.6f}), 0);
        }},
       {"over the other loose rack", [&] { CarryRackTo(other.Object().Position(), other.Object().Euler().y); }},
+      {"over free floor",
+       [] {
+         CarryRackTo(InShop({2.2f, 0, 6}), 90);
+       },
+       true},
   };
-  for (const auto& [where, aim] : cases) {
+  for (const auto& [where, aim, isFree] : cases) {
     LiftRack(rack);
     aim();
     const Vec3 gazeSpot = rack.Object().Position();
+    ASSERT_EQ(WhyNotFree(rack).empty(), isFree) << where;
     Tap(Control::CancelPlace);
     Wait(2);
     ASSERT_FALSE(Player().HeldFixture()) << where;
     EXPECT_EQ(WhyNotFree(rack), "") << where;
-    EXPECT_LT(glm::distance(rack.Object().Position(), gazeSpot), 4.5f) << where << ": near the spot";
+    const float moved = glm::distance(rack.Object().Position() * onTheLevel, gazeSpot * onTheLevel);
+    if (isFree) {
+      EXPECT_LT(moved, 0.01f) << where << ": just where it was let go of";
+    } else {
+      EXPECT_LT(moved, 4.5f) << where << ": near the spot";
+    }
     EXPECT_THAT(SavedPosition(rack), IsNear(rack.Object().LocalPosition(), 0.02f)) << where;
   }
 }
