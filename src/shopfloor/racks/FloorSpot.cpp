@@ -14,13 +14,6 @@ constexpr float slack = 0.02f;
 constexpr float searchStep = 0.2f;
 constexpr float rayHeight = 5;
 
-bool IsWithin(const SceneObject& object, const SceneObject& root) {
-  for (const SceneObject* at = &object; at; at = at->Parent().Get()) {
-    if (at == &root) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 FloorSpot::FloorSpot(const RackItem& rack, const std::vector<Handle<RackItem>>& others) : rackObject(rack.Object()) {
@@ -60,7 +53,7 @@ bool FloorSpot::IsOverFloor(const Volume& placed) const {
 bool FloorSpot::IsClear(const Volume& placed) const {
   static const LayerMask forbidden = LayerMask::Of({"NoSetArea"});
   for (const auto& collider : physics::OverlapAll(placed, forbidden)) {
-    if (!IsWithin(collider->Object(), *rackObject)) return false;  // Its own check box is no obstacle.
+    if (!collider->Object().IsWithin(*rackObject)) return false;  // Its own check box is no obstacle.
   }
   const Bounds bounds = placed.GetBounds();
   return std::ranges::none_of(taken, [&](const Volume& other) {

@@ -59,7 +59,8 @@ void RackManager::OnStart() {
 }
 
 // Only once every rack is back: a loose one keeps clear of all the placed ones and of the loose ones before it, and a
-// record that is damaged, or older than this rule, cannot put it inside another.
+// record that is damaged, or older than this rule, cannot put it inside another. The shop, our parent, has started
+// first, so its separating walls already stand as the bought floor space has them.
 void RackManager::LayDownLooseRacks() {
   std::vector<Handle<RackItem>> laid;
   const auto isLoose = [](const auto& rack) { return rack->CurrentState() == RackItem::MovableItemState::未放置; };

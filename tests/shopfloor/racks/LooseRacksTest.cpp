@@ -37,10 +37,6 @@ void ArriveAll() {
   }
 }
 
-bool IsWithin(const SceneObject& object, const SceneObject& root) {
-  return &object == &root || (object.Parent() && IsWithin(*object.Parent(), root));
-}
-
 // Empty when the rack lies on the shop's floor, in no wall, counter, doorway or other rack.
 std::string WhyNotFree(const RackItem& rack) {
   Volume body = rack.BodyVolume();
@@ -49,7 +45,7 @@ std::string WhyNotFree(const RackItem& rack) {
     return rack.RackID() + " is off the floor";
   }
   for (const auto& collider : physics::OverlapAll(body, LayerMask::Of({"NoSetArea"}))) {
-    if (!IsWithin(collider->Object(), rack.Object())) return rack.RackID() + " is in " + collider->Object().Name();
+    if (!collider->Object().IsWithin(rack.Object())) return rack.RackID() + " is in " + collider->Object().Name();
   }
   for (const auto& other : RackManager::Instance()->RegisteredRacks()) {
     if (other.Get() != &rack && physics::Overlap(body, other->BodyVolume())) {
