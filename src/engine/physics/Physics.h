@@ -6,6 +6,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Volume.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -32,6 +33,11 @@ std::optional<RayHit> Raycast(const Ray& ray, float length, LayerMask layers = {
 // The nearest hits, nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, float length, LayerMask layers = {},
                                size_t mostHits = std::numeric_limits<size_t>::max());
+
+// Whether the two share more than their surfaces: within a millimetre of each other they only touch.
+bool Overlap(const Volume& one, const Volume& other);
+// The colliders, triggers too, that overlap the volume, in the order of their objects' making.
+std::vector<Handle<Collider>> OverlapAll(const Volume& volume, LayerMask layers = {});
 
 // For the frame loop: one physics step with its trigger calls, and, once a frame after its steps, the moving of the
 // bodies' objects.

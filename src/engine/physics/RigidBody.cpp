@@ -82,6 +82,8 @@ std::span<Collider* const> RigidBody::Colliders() const {
   return colliders;
 }
 
+bool RigidBody::IsAsleep() const { return simulation && simulation->IsAsleep(); }
+
 void RigidBody::BeforeStep() {
   if (!IsSimulated()) return;
   if (!simulation) {

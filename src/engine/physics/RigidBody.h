@@ -59,6 +59,8 @@ class RigidBody : public Component {
   std::span<Collider* const> Colliders() const;
   // Loose: neither kinematic nor walking.
   bool IsSimulated() const { return !isKinematic && !walks; }
+  // A loose body that has lain still for a second, until something moves or touches it.
+  bool IsAsleep() const;
 
  protected:
   void OnEnable() override;

@@ -18,6 +18,7 @@ class SimulatedBody {
   // Takes over the owner's colliders and settings, and its pose if someone else has written that.
   void Rebuild();
   void SetVelocity(Vec3 velocity);
+  bool IsAsleep() const { return body.isInWorld() && !body.isActive(); }
   // Answers the velocity.
   Vec3 FinishStep();
   void Show(float stepFraction);

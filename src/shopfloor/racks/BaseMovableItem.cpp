@@ -69,7 +69,9 @@ bool BaseMovableItem::SwitchPlaceMode(MovableItemState newState, bool cancelHand
   if (newState == 移动中) {
     PickUp();
   } else if (newState == 未放置) {
-    Object().GetOrAddComponent<RigidBody>().FreezeRotation({.x = true, .z = true});
+    // Upright, and square to the shop: a body that may turn about the vertical alone is spun up by its own
+    // contacts with the floor, and a shoved rack would then wander in circles and never come to rest.
+    Object().GetOrAddComponent<RigidBody>().FreezeRotation(RigidBody::allAxes);
   } else if (cancelHandle) {
     GoBack();
   } else {
@@ -126,6 +128,10 @@ float BaseMovableItem::FindClosestAngle(float angle) {
 void BaseMovableItem::SetPlaceRotate(float degrees) {
   if (!onRotate) tween::TurnBy(Object(), {0, degrees, 0}, turnSeconds);
 }
+
+Volume BaseMovableItem::BodyVolume() const { return normalModel->GetComponent<BoxCollider>()->WorldVolume(); }
+
+Volume BaseMovableItem::CheckVolume() const { return checkObj->GetComponent<BoxCollider>()->WorldVolume(); }
 
 void BaseMovableItem::SetUserAreaShow(bool show) {
   usedAreaObj->SetActive(show);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/assets/Asset.h"
+#include "engine/physics/Volume.h"
 #include "shopfloor/items/OutLineItem.h"
 
 namespace engine {
@@ -41,6 +42,10 @@ class BaseMovableItem : public OutLineItem {
   void SetPlaceRotate(float degrees);
   // A placed one goes back to where it stood; a loose one drops.
   void CancelPlace() { SwitchPlaceMode(lastState, true, true); }
+  // The solid fixture, as it stands now.
+  engine::Volume BodyVolume() const;
+  // The fixture with the room in front of it, which no other may take.
+  engine::Volume CheckVolume() const;
   // While another fixture is carried: shows the footprint, and keeps that fixture off.
   void SetUserAreaShow(bool show);
 

@@ -1,6 +1,7 @@
 #include "shopfloor/racks/RackItem.h"
 
 #include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
@@ -10,6 +11,7 @@
 #include "foundation/locale/LocalizationManager.h"
 #include "foundation/saves/SavedRecords.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "shopfloor/racks/FloorSpot.h"
 #include "shopfloor/racks/RackGoods.h"
 #include "shopfloor/racks/RackLayout.h"
 #include "shopfloor/racks/RackManager.h"
@@ -38,8 +40,6 @@ void RackItem::InitForRackItemData(RackItemData loadData, RackManager& manager, 
   ReportRackInfo(isLoad ? "load" : "init");
   manager.SaveSingleRackData(*this);
   SaveData();
-  // Only after the save, or it would climb at every start.
-  if (!myData.OnSet) Object().SetPosition(Object().Position() + Object().Up() * 0.5f);
 }
 
 void RackItem::LieLoose(const SceneObject& spawnPoint) {
@@ -53,7 +53,38 @@ void RackItem::LieLoose(const SceneObject& spawnPoint) {
                                                       position.x, position.y, position.z, distance));
     Object().SetPose(spawnPoint.Position(), spawnPoint.Rotation());
   }
+  // Its body cannot tip over, and it lies where it came to rest, not above it: a drop would move it at every start.
+  Object().SetLocalPose(Object().LocalPosition() * Vec3(1, 0, 1), FromEuler({0, Object().LocalEuler().y, 0}), Vec3(1));
   SwitchPlaceMode(未放置, false, false);
+}
+
+bool RackItem::LieDownClearOf(const std::vector<Handle<RackItem>>& others) {
+  constexpr float reach = 30;  // The whole shop, from anywhere in it.
+  Vec3 onFloor = Object().Position();
+  onFloor.y = Object().Parent()->Position().y;
+  const auto spot = FloorSpot(*this, others).NearestFree(onFloor, Object().Euler().y, reach);
+  if (!spot) {
+    GameTool::LogWarning(Object().Name(), "has no free floor to lie on, and stays where it is");
+    return false;
+  }
+  if (*spot != Object().Position()) {
+    Object().SetPosition(*spot);
+    SaveData();
+  }
+  return true;
+}
+
+// A push by a person or a fall after a drop is kept once the rack lies still again.
+void RackItem::OnUpdate() {
+  constexpr float sameDistance = 0.01f;
+  constexpr float sameAngle = 0.5f;
+  if (CurrentState() != 未放置) return;
+  const auto body = GetComponent<RigidBody>();
+  if (!body || !body->IsAsleep()) return;
+  if (glm::distance(Object().LocalPosition(), myData.MyPosition()) > sameDistance ||
+      AngleBetween(Object().LocalRotation(), myData.MyRotation()) > sameAngle) {
+    SaveData();
+  }
 }
 
 void RackItem::InitAllLayout() {
@@ -86,6 +117,13 @@ void RackItem::SaveData() {
 }
 
 bool RackItem::SwitchPlaceMode(MovableItemState newState, bool cancelHandle, bool needSave) {
+  if (newState == 未放置 && CurrentState() == 移动中) {
+    // Let go where the gaze put it, or on the nearest free floor to it; with none, back where it was lifted from.
+    tween::Complete(Object());
+    if (!LieDownClearOf(RackManager::Instance()->RegisteredRacks())) {
+      Object().SetLocalPose(myData.MyPosition(), myData.MyRotation(), Vec3(1));
+    }
+  }
   if (!BaseMovableItem::SwitchPlaceMode(newState, cancelHandle, false)) return false;
   if (newState == 置立 && !std::exchange(myData.OnSet, true)) {
     SwitchAllLayoutState(true);

@@ -16,12 +16,16 @@ class RackLayout;
 class RackManager;
 
 // A rack with its layers, which are the children of "内容". A delivered one lies loose, with its layers hidden, until
-// it is first placed. It saves itself at every change.
+// it is first placed. It saves itself at every change: of its goods, of its placing, and, while it lies loose, wherever
+// it comes to rest.
 class RackItem : public BaseMovableItem {
  public:
   // For the registry. `isLoad` is false for a new rack.
   void InitForRackItemData(RackItemData loadData, RackManager& manager, bool isLoad);
   void SaveData();
+  // Moves a loose one to the free spot on the floor nearest to where it is (see FloorSpot), and saves it there. False,
+  // with it left where it is, when the shop has no room for it.
+  bool LieDownClearOf(const std::vector<engine::Handle<RackItem>>& others);
   bool SwitchPlaceMode(MovableItemState newState, bool cancelHandle, bool needSave) override;
   // Lifts it into the player's hands.
   void BeTakenBy(PBehaviour& player);
@@ -48,6 +52,7 @@ class RackItem : public BaseMovableItem {
   engine::Handle<RackLayout> GetEmptyGoodsRackLayout(int goodsID) const;
 
  private:
+  void OnUpdate() override;
   void LieLoose(const engine::SceneObject& spawnPoint);
   void InitAllLayout();
   float PickHeightOf(const RackLayout& layer) const;

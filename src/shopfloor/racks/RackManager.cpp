@@ -55,6 +55,21 @@ void RackManager::OnStart() {
   TakeOverOldRacks();
   LoadData();
   if (allRacks.empty()) GenerateDefaultRack();  // A new game, or a save in which no rack can be read.
+  LayDownLooseRacks();
+}
+
+// Only once every rack is back: a loose one keeps clear of all the placed ones and of the loose ones before it, and a
+// record that is damaged, or older than this rule, cannot put it inside another. The shop, our parent, has started
+// first, so its separating walls already stand as the bought floor space has them.
+void RackManager::LayDownLooseRacks() {
+  std::vector<Handle<RackItem>> laid;
+  const auto isLoose = [](const auto& rack) { return rack->CurrentState() == RackItem::MovableItemState::未放置; };
+  std::ranges::remove_copy_if(allRacks, std::back_inserter(laid), isLoose);
+  for (const auto& rack : allRacks) {
+    if (!isLoose(rack)) continue;
+    rack->LieDownClearOf(laid);
+    laid.push_back(rack);
+  }
 }
 
 void RackManager::TakeOverOldRacks() {
@@ -87,7 +102,9 @@ Handle<RackItem> RackManager::GenerateNewRackByID(int id, Handle<SceneObject> lo
   RackItemData record{.OnSet = needSet && location, .RackGoodsID = id, .RackID = rack->Object().Name()};
   const SceneObject& spot = location ? *location : *defaultNewRackTF;
   record.RecordPosAndRot(spot.LocalPosition(), spot.LocalRotation());
+  const bool delivered = !record.OnSet;
   rack->InitForRackItemData(std::move(record), *this, false);
+  if (delivered) rack->LieDownClearOf(allRacks);  // Beside those that were delivered before and still lie there.
   return rack;
 }
 

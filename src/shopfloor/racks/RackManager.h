@@ -57,6 +57,7 @@ class RackManager : public engine::Component {
   void TakeOverOldRacks();
   void LoadData();
   void GenerateDefaultRack();
+  void LayDownLooseRacks();
   engine::Handle<RackItem> GenerateRackByData(RackItemData data);
   engine::Handle<RackItem> LoadRackResource(int id);
   void SwitchSetMode(bool isBuildMode);

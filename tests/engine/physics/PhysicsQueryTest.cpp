@@ -140,4 +140,29 @@ TEST(PhysicsTriggers, FollowTheTrueShapesOfKinematicBodies) {
   EXPECT_EQ(feeler.Step(), "");
 }
 
+TEST(PhysicsOverlaps, FindWhatSharesRoomWithABoxTurnedOrNotAndPassOverWhatOnlyTouches) {
+  Make(R"(
+    children:
+      - {name: wall, at: [2, 0, 0], layer: Far, BoxCollider: {size: [1, 2, 4]}}
+      - {name: trigger, at: [0, 0, 2], BoxCollider: {isTrigger: true}}
+      - {name: off, at: [0, 0, -2], active: false, BoxCollider: }
+  )");
+  const auto names = [](const Volume& volume, LayerMask layers = {}) {
+    std::string found;
+    for (const auto& collider : physics::OverlapAll(volume, layers)) found += collider->Object().Name() + ' ';
+    return found;
+  };
+  const Volume unit{.halfSize = Vec3(0.5f)};
+  EXPECT_EQ(names(unit), "");
+  const Volume touching{.center = {1, 0, 0}, .halfSize = Vec3(0.5f)};
+  EXPECT_EQ(names(touching), "") << "a face against a face is no overlap";
+  const Volume turned{.center = {0.9f, 0, 0}, .rotation = FromEuler({0, 45, 0}), .halfSize = Vec3(0.5f)};
+  EXPECT_EQ(names(turned), "wall ") << "its corner reaches into the wall";
+  const Volume long_{.center = {1, 0, 0}, .halfSize = {0.6f, 0.5f, 3}};
+  EXPECT_EQ(names(long_), "wall trigger ");
+  EXPECT_EQ(names(long_, LayerMask::Of({"Far"})), "wall ");
+  EXPECT_TRUE(physics::Overlap(turned, long_));
+  EXPECT_FALSE(physics::Overlap(unit, {.center = {0, 0, -1.05f}, .halfSize = Vec3(0.5f)}));
+}
+
 }  // namespace

@@ -117,6 +117,21 @@ TEST(PhysicsBodies, PartGentlyWhenTheyAppearInsideEachOther) {
   }
 }
 
+TEST(PhysicsBodies, FallAsleepOnceStillAndWakeWhenPushed) {
+  MakeRoom();
+  RigidBody& box = MakeBox({0, 0.5f, 0});
+  RunSeconds(0.3f);
+  EXPECT_FALSE(box.IsAsleep()) << "it is still falling";
+  RunSeconds(3);
+  EXPECT_TRUE(box.IsAsleep());
+  box.AddImpulse({0, 0, 1});
+  RunFrames();
+  EXPECT_FALSE(box.IsAsleep());
+  box.SetKinematic(true);
+  RunSeconds(3);
+  EXPECT_FALSE(box.IsAsleep()) << "only a loose body sleeps";
+}
+
 TEST(PhysicsWalking, CoversSpeedTimesTimeAndSlidesAlongWallsAtAnyFrameRate) {
   MakeRoom();
   RigidBody& player = MakePlayer({});
