@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <variant>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/store/LogFolder.h"
@@ -15,7 +15,6 @@ struct sqlite3;
 
 namespace engine::store {
 
-using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
@@ -43,24 +42,31 @@ class SaveFile {
   void Fold();
 
  private:
-  // The system releases it however the process ends, so it is never stale.
-  class FolderLock {
+  // A claim on a folder or a file, which the system releases however the process ends, so it is never stale.
+  class Lock {
    public:
-    explicit FolderLock(const std::filesystem::path& folder);
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock();
+    Lock() = default;
+    // Owns `descriptor`, and claims what it is open on. Throws `refusal` when another copy of the game has the claim.
+    Lock(int descriptor, const std::string& refusal);
+    Lock(Lock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Lock& operator=(Lock&& other) noexcept;
+    ~Lock();
 
    private:
-    int descriptor;
+    int descriptor = -1;
   };
 
+  static Lock LockFolder(const std::filesystem::path& folder);
+  void LockSave();
+  void Look() const;
   Values ConnectAndRead();
-  void CheckTable();
   std::filesystem::path SetAside();
   int PageCount();
   Trouble Diagnose(const Failure& failure) const;
 
-  FolderLock lock;
+  Lock folderLock;
+  // The folder's claim alone would let two folders whose saves are links to one file both write it.
+  Lock saveLock;
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
   std::unique_ptr<LogFolder> folder;  // After the database, so that it is gone before the database closes.
