@@ -33,8 +33,10 @@ void WaitOutBackground(Window& window) {
 void RunApplication(const ApplicationSettings& settings) {
   TuneAllocator();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { platform::Quit(); });
-  StartUp(settings.dataFolder);
+  // The window first, so that a start refused for want of a display or of OpenGL ES makes nothing in the data folder.
   Window window(settings.window);
+  StartUp(settings.dataFolder);
+  window.Show();
   audio::Open();
 
   scenes::Load(settings.firstScene);
