@@ -18,7 +18,8 @@ namespace engine::store {
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
-// The database behind the store, and the sole claim on its folder. Every failure is thrown as an Error.
+// The database behind the store, and the sole claim on its folder and on the save itself. Every failure is thrown as an
+// Error.
 //
 // The file keeps a log of recent transactions beside it. The log is folded back into the file as soon as it holds as
 // much as the file itself, so that saving never needs much more room than the save.
@@ -31,6 +32,7 @@ class SaveFile {
     Trouble trouble;
   };
 
+  // Claims the folder, and makes nothing in it yet.
   explicit SaveFile(const std::filesystem::path& folder);
 
   // Call once, first. A file that cannot be read is set aside and reads as empty, unless the reason is a lack of room

@@ -10,6 +10,8 @@ namespace engine::store {
 namespace {
 
 std::unique_ptr<SaveFile> file;
+std::unique_ptr<SaveFile> claimed;
+std::filesystem::path claimedFolder;
 Values values;
 Keys changed;
 bool ignoringWrites = false;
@@ -31,11 +33,16 @@ void Set(std::string_view key, Value value) {
 }  // namespace
 
 void Open(const std::filesystem::path& folder) {
-  auto opened = std::make_unique<SaveFile>(folder);
+  auto opened = claimed && claimedFolder == folder ? std::move(claimed) : std::make_unique<SaveFile>(folder);
   values = opened->Load();
   changed.clear();
   trouble = Trouble::None;
   file = std::move(opened);
+}
+
+void Claim(const std::filesystem::path& folder) {
+  claimed = std::make_unique<SaveFile>(folder);
+  claimedFolder = folder;
 }
 
 bool Commit() {

@@ -23,6 +23,9 @@ enum class Trouble { None, DiskFull, ReadOnly, Other };
 // an Error that the player can read when another copy of the game holds the folder or its save, or the folder has no
 // room or may not be written to.
 void Open(const std::filesystem::path& folder);
+// Claims `folder` for this copy of the game ahead of Open, and refuses it as Open would when another copy holds it or
+// it may not be written to, but makes nothing in it: for a start that may still be refused for another reason.
+void Claim(const std::filesystem::path& folder);
 // Writes what changed. A failure is logged, the last good save stays, and the next commit tries again.
 bool Commit();
 // Commits, and leaves the save in one file that takes no more room than it needs. For the moments after which the

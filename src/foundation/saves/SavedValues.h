@@ -40,7 +40,7 @@ struct Reach {
 // than the game writes there, is logged as damage, and `fallback` takes its place in the save as well as in the answer.
 int GetIntWithin(std::string_view key, int fallback, Reach<int> reach);
 float GetFloatWithin(std::string_view key, float fallback, Reach<float> reach);
-// Logs the damage of a saved value, in the words of the readers above: "KEY holds WHAT, which ...".
+// Logs the damage of a saved value in the words of the readers above: "KEY holds WHAT, and is taken as TAKEN".
 void LogDamage(std::string_view key, std::string_view what, std::string_view taken);
 // What a saved value is, for a line about damage: the number itself, or its kind and text when it is of another kind
 // than `expected`.

@@ -49,9 +49,6 @@ struct Failure {
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
-// The refusals that come after the window are reached with a window that needs no display.
-void WithWindow() { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
-
 std::set<fs::path> Contents(const fs::path& folder) {
   std::set<fs::path> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
@@ -90,21 +87,11 @@ TEST_P(StartFailure, IsShownInTheWordsOfStandardErrorAndMakesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     , StartFailure,
-    testing::Values(Failure{"SecondCopy",
-                            [](const fs::path& folder) {
-                              WithWindow();
-                              store::Open(folder);
-                            },
-                            "already running"},
-                    Failure{"ReadOnlyFolder",
-                            [](const fs::path& folder) {
-                              WithWindow();
-                              chmod(folder.c_str(), 0555);
-                            },
+    testing::Values(Failure{"SecondCopy", [](const fs::path& folder) { store::Open(folder); }, "already running"},
+                    Failure{"ReadOnlyFolder", [](const fs::path& folder) { chmod(folder.c_str(), 0555); },
                             "is read-only"},
                     Failure{"ReadOnlySave",
                             [](const fs::path& folder) {
-                              WithWindow();
                               chmod(folder.c_str(), 0777);
                               std::ofstream(folder / "save.db");
                               chmod((folder / "save.db").c_str(), 0444);
