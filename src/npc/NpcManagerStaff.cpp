@@ -15,10 +15,7 @@ constexpr Vec3 porterBesideCashier{1.5f, 0, 0};
 Npc_Remover::Npc_Remover_Data LoadRemoverData() {
   constexpr std::string_view key = Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY;
   auto data = GameTool::LoadDataObj<Npc_Remover::Npc_Remover_Data>(key);
-  if (data.remainingWorkingTime <= NpcWorker::mostWorkingTime) return data;
-  GameTool::LogError(
-      fmt::format("{} holds {} clock units of work, which no hire reaches", key, data.remainingWorkingTime));
-  return {};
+  return NpcWorker::IsReachable(key, data.remainingWorkingTime) ? data : Npc_Remover::Npc_Remover_Data{};
 }
 
 }  // namespace

@@ -26,19 +26,24 @@ constexpr std::string_view logTitle = "Tutorial Manager";
 constexpr int firstGame = -1;
 constexpr float pollSeconds = 0.5f;
 
-// Older saves hold the step as text: its number or its name.
-int ReadSavedStep() {
-  const std::string text = GameTool::GetString(SAVE_DATA_KEYWORD);
-  if (text.empty()) return GameTool::GetInt(SAVE_DATA_KEYWORD, firstGame);
-  if (const auto number = ParseInt(text)) {
+// Older saves hold the step as text: its number or its name. The number is read in all its width, so that a step
+// beyond every int is told as damage rather than cut down to one that looks right.
+int64_t ReadSavedStep() {
+  const store::Value* saved = store::Find(SAVE_DATA_KEYWORD);
+  if (!saved) return firstGame;
+  if (const auto* number = std::get_if<int64_t>(saved)) return *number;
+  const auto* text = std::get_if<std::string>(saved);
+  if (const auto number = text ? ParseInt64(*text) : std::nullopt) {
     GameTool::Log(logTitle, fmt::format("检测到旧版字符串存档，已转换为整数值：{}", *number));
     return *number;
   }
   for (const EnumMember& member : EnumMembers<E_TutorialState>()) {
-    if (!EqualsIgnoringCase(member.name, text)) continue;
+    if (!text || !EqualsIgnoringCase(member.name, *text)) continue;
     GameTool::Log(logTitle, fmt::format("检测到枚举名称存档，已转换为整数值：{}", member.value));
     return member.value;
   }
+  GameTool::LogDamage(SAVE_DATA_KEYWORD, GameTool::Describe(*saved, store::Kind::Int) + ", which is no step",
+                      "a first game");
   return firstGame;
 }
 
@@ -83,7 +88,7 @@ Routine TutorialManager::LoadDataAsync() {
 }
 
 void TutorialManager::LoadData() {
-  if (const int number = ReadSavedStep(); number == firstGame) {
+  if (const int64_t number = ReadSavedStep(); number == firstGame) {
     currentStep = 介绍游戏;
     GameDefine::isFirstTimeGame = true;
     GameTool::Log(logTitle, "第一次进入游戏, 开始教程");

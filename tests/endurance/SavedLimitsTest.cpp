@@ -120,8 +120,8 @@ void PutEveryNumberAtLimit(const fs::path& folder, const Limit& limit) {
   store::Keys changed;
   for (auto& [key, value] : values) {
     changed.insert(key);
-    if (std::holds_alternative<int>(value)) value = limit.integer;
-    if (std::holds_alternative<float>(value)) value = limit.real;
+    if (std::holds_alternative<int64_t>(value)) value = int64_t{limit.integer};
+    if (std::holds_alternative<double>(value)) value = double{limit.real};
     if (const auto* text = std::get_if<std::string>(&value)) value = TextAtLimit(*text, limit);
   }
   save.Write(values, changed);
@@ -146,9 +146,9 @@ TEST_P(SavedLimits, TwoDaysOfPlayNeitherOverflowNorRewardWithoutEnd) {
 
   // Two days of a small shop bring a few hundred dollars and a few dozen energy, not a fortune.
   const store::Values after = store::SaveFile(folder).Load();
-  EXPECT_LT(std::get<float>(after.at("CurrentMoney")), 2000);
-  EXPECT_LT(std::get<int>(after.at("CurrentEnergy")), 500);
-  EXPECT_LE(std::get<int>(after.at("CurrentLevel")), 10);
+  EXPECT_LT(std::get<double>(after.at("CurrentMoney")), 2000);
+  EXPECT_LT(std::get<int64_t>(after.at("CurrentEnergy")), 500);
+  EXPECT_LE(std::get<int64_t>(after.at("CurrentLevel")), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNumber, SavedLimits,

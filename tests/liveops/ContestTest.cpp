@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/core/WallClock.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
@@ -155,6 +157,21 @@ TEST_F(Contest, TheSixthDayEndsItAndTheWinIsNoProfit) {
   Wait(2.5f);
   EXPECT_TRUE(contest->OnActivityState());
   EXPECT_EQ(contest->GetPlayerRank(), 100);
+}
+
+// Or the next start would take the save for broken, and begin the contest again.
+TEST_F(Contest, ProfitsStopAtTheirReach) {
+  constexpr float most = 1e9f;
+  ProfitActivityData record = Running(most - 100);
+  record.DefaultProfitTarget = INT_MAX;
+  record.AllPlayerInfo[1].CurrentProfit = most - 1;
+  Start(record);
+  DataManager::AddMoney(600, "");
+  CloseTheDay();
+  const ProfitActivityData saved = Saved();
+  EXPECT_EQ(saved.AllPlayerInfo.front().CurrentProfit, most);
+  EXPECT_TRUE(std::ranges::all_of(saved.AllPlayerInfo, [&](const auto& one) { return one.CurrentProfit <= most; }));
+  EXPECT_EQ(saved.AllPlayerInfo[1].CurrentProfit, most);
 }
 
 TEST_F(Contest, OneThatRanOutBetweenRunsIsPaidAtTheNextStart) {

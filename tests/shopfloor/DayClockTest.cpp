@@ -5,6 +5,8 @@
 #include "playtest/player/Run.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "support/Fixtures.h"
+#include "support/LogWatch.h"
+#include "support/SqlWrites.h"
 
 namespace {
 
@@ -101,6 +103,30 @@ TEST(DayClock, ADamagedStateStartsTheDayAfresh) {
   });
   EXPECT_EQ(clock.PassedGameTime(), 225);
   EXPECT_FALSE(clock.IsDaylight());
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("GameTime holds the text \"noon\"")));
+}
+
+// The clock is a saved number like any other: beyond its reach, or of a kind that it is never saved as, it is damage,
+// and the day begins at the first morning.
+TEST(DayClock, AClockThatNoPlayReachesIsDamage) {
+  const struct {
+    const char* saved;  // In SQL, as another program could write it.
+    float clock;
+    bool damaged;
+  } cases[] = {{"1425.0", 1425, false}, {"0.5", 225, false}, {"-1.0", 225, true}, {"1e18", 225, true},
+               {"9e999", 225, true},    {"'x'", 225, true},  {"1425", 225, true}};
+  test::TempFolder();
+  for (const auto& [saved, clock, damaged] : cases) {
+    const JsonValue read = InOwnProcess([&] {
+      test::WriteSaved(test::TempFolder(), "GameTime", saved);
+      const float loaded = LoadClock().PassedGameTime();
+      const auto errors = static_cast<int>(LoggedErrors().size());
+      ForgetLoggedErrors();
+      return JsonArray{loaded, errors};
+    });
+    EXPECT_EQ(read.AsArray()[0].AsNumber(), clock) << saved;
+    EXPECT_EQ(read.AsArray()[1].AsInteger(), damaged ? 1 : 0) << saved;
+  }
 }
 
 }  // namespace

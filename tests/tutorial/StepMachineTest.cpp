@@ -2,6 +2,7 @@
 #include "foundation/player/DataManager.h"
 #include "playtest/player/Run.h"
 #include "support/Fixtures.h"
+#include "support/SqlWrites.h"
 #include "tutorial/TutorialManager.h"
 
 namespace {
@@ -11,24 +12,30 @@ using namespace playtest;
 using enum E_TutorialState;
 
 TEST(TutorialSteps, ASavedStepResumesWhereItCanGoOn) {
-  // A number that is no step is damage, and a shop that has been played may not fit the tutorial's first steps.
-  const std::pair<JsonValue, int> cases[] = {{-1, 1},  {0, 1},   {-7, 23},   {7, 5},          {11, 10},  {13, 12},
-                                             {14, 12}, {99, 23}, {"12", 12}, {"拿取盒子", 5}, {"abc", 1}};
+  // A number that is no step is damage, and a shop that has been played may not fit the tutorial's first steps. Older
+  // saves hold the step as text; a value of any other kind is damage, and reads as no step at all.
+  const struct {
+    const char* saved;  // In SQL, as another program could write it.
+    int resumed;
+    bool damaged;
+  } cases[] = {{"-1", 1, false},         {"0", 1, false},          {"-7", 23, true},   {"7", 5, false},
+               {"11", 10, false},        {"13", 12, false},        {"14", 12, false},  {"99", 23, true},
+               {"4294967319", 23, true},  // Cut to 32 bits it would be 23 as well, but with no word of damage.
+               {"4294967301", 23, true},  // Cut, it would be 5.
+               {"'12'", 12, false},      {"'拿取盒子'", 5, false}, {"'abc'", 1, true}, {"5.0", 1, true},
+               {"x'05'", 1, true}};
   const RunSettings settings{.dataFolder = test::TempFolder()};
-  for (const auto& [saved, resumed] : cases) {
+  for (const auto& [saved, resumed, damaged] : cases) {
     const JsonValue step = InOwnProcess([&] {
-      Launch(settings, [&] {
-        if (saved.If<std::string>()) return store::SetString("TUTORIAL_STEP", saved.AsText());
-        store::SetInt("TUTORIAL_STEP", static_cast<int>(saved.AsInteger()));
-      });
+      test::WriteSaved(settings.dataFolder, "TUTORIAL_STEP", saved);
+      Launch(settings);
       WaitUntil("the managers", [] { return bool(SceneObject::FindByName("Game_Manager_SingletonObj_Root")); });
       WaitUntil("the step to be read", [] { return TutorialManager::Instance()->InTutorialState(); });
-      const bool damaged = saved == -7 || saved == 99;
       Expect(LoggedErrors().size() == (damaged ? 1 : 0), "damage, and only damage, is reported");
       ForgetLoggedErrors();
       return store::GetInt("TUTORIAL_STEP");
     });
-    EXPECT_EQ(step.AsInteger(), resumed) << saved.ToJson();
+    EXPECT_EQ(step.AsInteger(), resumed) << saved;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Error.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 namespace {
@@ -33,8 +34,11 @@ void WaitOutBackground(Window& window) {
 void RunApplication(const ApplicationSettings& settings) {
   TuneAllocator();
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { platform::Quit(); });
-  StartUp(settings.dataFolder);
+  // Nothing is made in the data folder until the window stands, so that a refused start leaves it as it was found.
+  store::Claim(settings.dataFolder);
   Window window(settings.window);
+  StartUp(settings.dataFolder);
+  window.Show();
   audio::Open();
 
   scenes::Load(settings.firstScene);

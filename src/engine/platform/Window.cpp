@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 #include "engine/core/Error.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -49,7 +51,17 @@ void PushFinger(const SDL_TouchFingerEvent& finger, Phase phase) {
   input::PushPointer({static_cast<int>(finger.fingerId & 0x7FFFFFFF), phase, position});
 }
 
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
 void StartVideo(bool offscreen) {
+  constexpr char noDisplay[] =
+      "There is no display to open a window on. Start the game from a desktop, or set DISPLAY.";
+  // Asked of the environment first: SDL would try each of its drivers, and the libraries behind some of them print a
+  // complaint of their own before the game can say in one line what is wrong.
+  if (!offscreen && !IsSet("SDL_VIDEODRIVER") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) throw Error(noDisplay);
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -61,7 +73,7 @@ void StartVideo(bool offscreen) {
   const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
   const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
   if (!started || (invisible && !SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
-    throw Error("There is no display to open a window on. Start the game from a desktop, or set DISPLAY.");
+    throw Error(noDisplay);
   }
 }
 
@@ -87,13 +99,18 @@ Window::Window(const WindowSettings& settings) : offscreen(settings.offscreen) {
     platform::SetScreenSize(settings.size);
     return;
   }
-  SDL_ShowWindow(window);
   SDL_SetWindowMinimumSize(window, smallestWindow.x, smallestWindow.y);
   SDL_GL_SetSwapInterval(1);
   FollowSize();
   platform::SetUrlOpener([](const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) log::Warning(fmt::format("Cannot open {}: {}", address, SDL_GetError()));
   });
+}
+
+void Window::Show() {
+  if (offscreen) return;
+  SDL_ShowWindow(window);
+  FollowSize();
 }
 
 Window::~Window() {

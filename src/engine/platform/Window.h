@@ -25,12 +25,14 @@ struct WindowSettings {
 // one in a process, and it lasts as long as anything is drawn.
 class Window {
  public:
-  // Throws an Error that a player can act on when there is no display or no OpenGL ES 3.
+  // Throws an Error that a player can act on when there is no display or no OpenGL ES 3. The window is hidden until
+  // it is shown, so that a start refused for another reason leaves nothing on the screen.
   explicit Window(const WindowSettings& settings);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
+  void Show();
   // Passes what happened on to the input and the platform.
   void PollEvents();
   void Present();

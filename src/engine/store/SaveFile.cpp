@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -109,18 +110,25 @@ class Statement {
     return text ? std::string(text, sqlite3_column_bytes(statement, column)) : "";
   }
 
+  // None for the kinds that the game never writes: a blob, or null.
   std::optional<Value> TypedValue(int column) const {
     switch (sqlite3_column_type(statement, column)) {
-      case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
-      case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+      case SQLITE_INTEGER: return sqlite3_column_int64(statement, column);
+      case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
       case SQLITE_TEXT: return Text(column);
       default: return std::nullopt;
     }
   }
 
+  std::string Untyped(int column) const {
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return "null";
+    const int bytes = sqlite3_column_bytes(statement, column);
+    return fmt::format("a blob of {} byte{}", bytes, bytes == 1 ? "" : "s");
+  }
+
  private:
-  void Bind(int index, int value) { sqlite3_bind_int(statement, index, value); }
-  void Bind(int index, float value) { sqlite3_bind_double(statement, index, value); }
+  void Bind(int index, int64_t value) { sqlite3_bind_int64(statement, index, value); }
+  void Bind(int index, double value) { sqlite3_bind_double(statement, index, value); }
   void Bind(int index, const std::string& value) {
     sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
   }
@@ -129,25 +137,75 @@ class Statement {
   sqlite3_stmt* statement = nullptr;
 };
 
+// A table with another shape, or with a view or trigger in its place, would take the writes below and lose them, or
+// refuse them at every frame.
+void CheckTable(sqlite3* database) {
+  const std::string own = fmt::format("table prefs CREATE TABLE {}\nindex sqlite_autoindex_prefs_1 \n", table);
+  std::string found;
+  for (Statement objects(database, "SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY name");
+       objects.NextRow();) {
+    found += fmt::format("{} {} {}\n", objects.Text(0), objects.Text(1), objects.Text(2));
+  }
+  // A database with nothing in it loses nothing by becoming the game's.
+  if (!found.empty() && found != own) throw Failure("its table is not the game's own", Trouble::Other);
+}
+
+// For a file name inside a database address, where "?", "#" and "%" have meanings of their own.
+std::string Address(const fs::path& file) {
+  std::string address = "file:";
+  for (const char letter : file.string()) {
+    if (std::isalnum(static_cast<unsigned char>(letter)) || std::strchr("/._-~", letter)) {
+      address += letter;
+    } else {
+      address += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+  }
+  return address;
+}
+
 }  // namespace
 
-SaveFile::FolderLock::FolderLock(const fs::path& folder) {
+SaveFile::Lock::Lock(int descriptor, const std::string& refusal) : descriptor(descriptor) {
+  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(std::exchange(this->descriptor, -1));
+    throw Error(refusal);
+  }
+}
+
+SaveFile::Lock& SaveFile::Lock::operator=(Lock&& other) noexcept {
+  if (descriptor >= 0) close(descriptor);
+  descriptor = std::exchange(other.descriptor, -1);
+  return *this;
+}
+
+SaveFile::Lock::~Lock() {
+  if (descriptor >= 0) close(descriptor);
+}
+
+SaveFile::Lock SaveFile::LockFolder(const fs::path& folder) {
   std::error_code failure;
   fs::create_directories(folder, failure);
-  descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor < 0) {
     throw Error(fmt::format("The data folder {} cannot be used: {}", folder.string(),
                             failure ? failure.message() : std::strerror(errno)));
   }
-  if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-    close(descriptor);
-    throw Error(fmt::format("Another copy of the game is already running on {}", folder.string()));
-  }
+  return {descriptor, fmt::format("Another copy of the game is already running on {}", folder.string())};
 }
 
-SaveFile::FolderLock::~FolderLock() { close(descriptor); }
+// The claim is on the file itself, whichever name it is reached by. It never reads or writes a byte of the file, and
+// SQLite's own locks are of another sort that this one does not disturb.
+void SaveFile::LockSave() {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+  // What cannot be opened is not a save, and is set aside before a new one is claimed.
+  if (descriptor < 0) return;
+  saveLock = Lock(descriptor, fmt::format("Another copy of the game is already running on {}, through another data "
+                                          "folder that leads to the same save",
+                                          path.string()));
+}
 
-SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.db"), database(nullptr, &sqlite3_close) {
+SaveFile::SaveFile(const fs::path& folder)
+    : folderLock(LockFolder(folder)), path(folder / "save.db"), database(nullptr, &sqlite3_close) {
   // Asked before SQLite, whose own words for it ("attempt to write a readonly database") nobody can act on.
   const auto writable = [](const fs::path& file) {
     return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
@@ -159,6 +217,8 @@ SaveFile::SaveFile(const fs::path& folder) : lock(folder), path(folder / "save.d
 
 Values SaveFile::Load() {
   try {
+    LockSave();
+    Look();
     Values values = ConnectAndRead();
     folder = std::make_unique<LogFolder>(path);
     return values;
@@ -172,6 +232,7 @@ Values SaveFile::Load() {
                            SetAside().string()));
   }
   try {
+    LockSave();
     Values values = ConnectAndRead();
     folder = std::make_unique<LogFolder>(path);
     return values;
@@ -179,6 +240,25 @@ Values SaveFile::Load() {
     throw Error(fmt::format("A new save cannot be made in {}: {}.", path.parent_path().string(),
                             Explain(Diagnose(failure), failure.what())));
   }
+}
+
+// Whether the file is the game's own save, asked without writing a byte of it or making a file beside it, so that what
+// is set aside is exactly what was found. Only a log that holds transactions is read as well: then the file is in the
+// game's own journal, and its log already lies beside it.
+void SaveFile::Look() const {
+  std::error_code absent;
+  if (fs::is_regular_file(path) && fs::file_size(path) == 0) return;
+  const std::uintmax_t logged = fs::file_size(path.string() + "-wal", absent);
+  const bool onlyTheFile = absent || logged == 0;
+  sqlite3* connection = nullptr;
+  const int opened =
+      sqlite3_open_v2(fmt::format("{}?mode=ro{}", Address(path), onlyTheFile ? "&immutable=1" : "").c_str(),
+                      &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> looking(connection, &sqlite3_close);
+  if (opened != SQLITE_OK) Fail(connection);
+  CheckTable(connection);
+  Statement check(connection, "PRAGMA integrity_check(1)");
+  if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
 }
 
 Values SaveFile::ConnectAndRead() {
@@ -191,15 +271,22 @@ Values SaveFile::ConnectAndRead() {
                       "CREATE TABLE IF NOT EXISTS {}",
                       logBytesKept, table)
               .c_str());
-  CheckTable();
-
-  Statement check(connection, "PRAGMA integrity_check(1)");
-  if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
+  CheckTable(connection);
 
   Values values;
+  Keys untyped;
   for (Statement rows(connection, "SELECT key, value FROM prefs"); rows.NextRow();) {
-    if (auto value = rows.TypedValue(1)) values.emplace(rows.Text(0), std::move(*value));
+    if (auto value = rows.TypedValue(1)) {
+      values.emplace(rows.Text(0), std::move(*value));
+    } else {
+      log::Error(fmt::format("{} holds {}, which the game never saves, and is taken as absent", rows.Text(0),
+                             rows.Untyped(1)));
+      untyped.insert(rows.Text(0));
+    }
   }
+  // Gone from the save as from memory, so that the damage is told once.
+  Statement remove(connection, "DELETE FROM prefs WHERE key = ?");
+  for (const std::string& key : untyped) remove.Run(key);
 
   // Counting the log's pages here takes over from the database's own folding, which waits for a thousand of them and
   // then holds up the frame.
@@ -214,21 +301,9 @@ Values SaveFile::ConnectAndRead() {
   return values;
 }
 
-// A table with another shape, or with a view or trigger in its place, would take the writes below and lose them, or
-// refuse them at every frame.
-void SaveFile::CheckTable() {
-  const std::string own = fmt::format("table prefs CREATE TABLE {}\nindex sqlite_autoindex_prefs_1 \n", table);
-  std::string found;
-  for (Statement objects(database.get(), "SELECT type, name, ifnull(sql, '') FROM sqlite_schema ORDER BY name");
-       objects.NextRow();) {
-    found += fmt::format("{} {} {}\n", objects.Text(0), objects.Text(1), objects.Text(2));
-  }
-  if (found != own) throw Failure("its table is not the game's own", Trouble::Other);
-}
-
 fs::path SaveFile::SetAside() {
   // Closing must leave the remains exactly as they were found.
-  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (database) sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   database.reset();
 
   std::string aside;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <variant>
+#include <utility>
 
 #include "engine/core/Error.h"
 #include "engine/store/LogFolder.h"
@@ -15,11 +15,11 @@ struct sqlite3;
 
 namespace engine::store {
 
-using Value = std::variant<int, float, std::string>;
 using Values = std::map<std::string, Value, std::less<>>;
 using Keys = std::set<std::string, std::less<>>;
 
-// The database behind the store, and the sole claim on its folder. Every failure is thrown as an Error.
+// The database behind the store, and the sole claim on its folder and on the save itself. Every failure is thrown as an
+// Error.
 //
 // The file keeps a log of recent transactions beside it. The log is folded back into the file as soon as it holds as
 // much as the file itself, so that saving never needs much more room than the save.
@@ -32,6 +32,7 @@ class SaveFile {
     Trouble trouble;
   };
 
+  // Claims the folder, and makes nothing in it yet.
   explicit SaveFile(const std::filesystem::path& folder);
 
   // Call once, first. A file that cannot be read is set aside and reads as empty, unless the reason is a lack of room
@@ -43,24 +44,31 @@ class SaveFile {
   void Fold();
 
  private:
-  // The system releases it however the process ends, so it is never stale.
-  class FolderLock {
+  // A claim on a folder or a file, which the system releases however the process ends, so it is never stale.
+  class Lock {
    public:
-    explicit FolderLock(const std::filesystem::path& folder);
-    FolderLock(const FolderLock&) = delete;
-    ~FolderLock();
+    Lock() = default;
+    // Owns `descriptor`, and claims what it is open on. Throws `refusal` when another copy of the game has the claim.
+    Lock(int descriptor, const std::string& refusal);
+    Lock(Lock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+    Lock& operator=(Lock&& other) noexcept;
+    ~Lock();
 
    private:
-    int descriptor;
+    int descriptor = -1;
   };
 
+  static Lock LockFolder(const std::filesystem::path& folder);
+  void LockSave();
+  void Look() const;
   Values ConnectAndRead();
-  void CheckTable();
   std::filesystem::path SetAside();
   int PageCount();
   Trouble Diagnose(const Failure& failure) const;
 
-  FolderLock lock;
+  Lock folderLock;
+  // The folder's claim alone would let two folders whose saves are links to one file both write it.
+  Lock saveLock;
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
   std::unique_ptr<LogFolder> folder;  // After the database, so that it is gone before the database closes.

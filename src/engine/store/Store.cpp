@@ -10,6 +10,8 @@ namespace engine::store {
 namespace {
 
 std::unique_ptr<SaveFile> file;
+std::unique_ptr<SaveFile> claimed;
+std::filesystem::path claimedFolder;
 Values values;
 Keys changed;
 bool ignoringWrites = false;
@@ -17,8 +19,8 @@ Trouble trouble = Trouble::None;
 
 template <class T>
 const T* Find(std::string_view key) {
-  const auto found = values.find(key);
-  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+  const Value* value = store::Find(key);
+  return value ? std::get_if<T>(value) : nullptr;
 }
 
 void Set(std::string_view key, Value value) {
@@ -31,11 +33,16 @@ void Set(std::string_view key, Value value) {
 }  // namespace
 
 void Open(const std::filesystem::path& folder) {
-  auto opened = std::make_unique<SaveFile>(folder);
+  auto opened = claimed && claimedFolder == folder ? std::move(claimed) : std::make_unique<SaveFile>(folder);
   values = opened->Load();
   changed.clear();
   trouble = Trouble::None;
   file = std::move(opened);
+}
+
+void Claim(const std::filesystem::path& folder) {
+  claimed = std::make_unique<SaveFile>(folder);
+  claimedFolder = folder;
 }
 
 bool Commit() {
@@ -68,19 +75,24 @@ void Close() {
 }
 
 Kind KindOf(std::string_view key) {
-  if (Find<int>(key)) return Kind::Int;
-  if (Find<float>(key)) return Kind::Float;
+  if (Find<int64_t>(key)) return Kind::Int;
+  if (Find<double>(key)) return Kind::Float;
   return Find<std::string>(key) ? Kind::Text : Kind::Absent;
 }
 
+const Value* Find(std::string_view key) {
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : &found->second;
+}
+
 int GetInt(std::string_view key, int fallback) {
-  const int* value = Find<int>(key);
-  return value ? *value : fallback;
+  const int64_t* value = Find<int64_t>(key);
+  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
 float GetFloat(std::string_view key, float fallback) {
-  const float* value = Find<float>(key);
-  return value ? *value : fallback;
+  const double* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
@@ -88,8 +100,8 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return value ? *value : std::string(fallback);
 }
 
-void SetInt(std::string_view key, int value) { Set(key, value); }
-void SetFloat(std::string_view key, float value) { Set(key, value); }
+void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
 void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
 void Delete(std::string_view key) {

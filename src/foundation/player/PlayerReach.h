@@ -21,6 +21,17 @@ inline constexpr GameTool::Reach<float> takings{0, mostMoney};
 inline constexpr GameTool::Reach<float> costs{-mostMoney, 0};
 inline constexpr GameTool::Reach<int> customers{0, 1'000'000};
 
+// A contest is six days long: its profit is money earned within it, and twice the most of it still fits the contest's
+// profit target, an int.
+inline constexpr GameTool::Reach<float> profit{-mostMoney, mostMoney};
+
+// The day clock in its units from the first morning: some 1.6 million days, beyond which the day count would overflow.
+inline constexpr GameTool::Reach<float> clock{0, 1e9f};
+
+// A century of game days of 600 clock units for a hired worker: no hiring adds up to more. The porter's time left runs
+// down to -1.
+inline constexpr GameTool::Reach<float> workingTime{-1, 36'500.0f * 600};
+
 // The checkout adds up a bill in whole cents in an int: a hundred units at the dearest price still fit.
 inline constexpr GameTool::Reach<float> price{0, 100'000};
 

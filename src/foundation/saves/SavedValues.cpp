@@ -8,12 +8,18 @@
 namespace GameTool {
 namespace {
 
-template <class Number>
-Number GetWithin(std::string_view key, Number fallback, Reach<Number> reach, Number (*get)(std::string_view, Number),
-                 void (*set)(std::string_view, Number)) {
-  const Number saved = get(key, fallback);
-  if (reach.Holds(saved)) return saved;
-  engine::log::Error(fmt::format("{} holds {}, which no play reaches, and is taken as {}", key, saved, fallback));
+namespace store = engine::store;
+
+// `Saved` is the kind as the store holds it, in all its width.
+template <class Saved, class Number>
+Number GetWithin(std::string_view key, Number fallback, Reach<Number> reach, void (*set)(std::string_view, Number)) {
+  const store::Value* value = store::Find(key);
+  if (!value) return fallback;
+  const Saved* saved = std::get_if<Saved>(value);
+  if (saved && reach.Holds(*saved)) return static_cast<Number>(*saved);
+  const store::Kind kind = std::is_integral_v<Number> ? store::Kind::Int : store::Kind::Float;
+  LogDamage(key, Describe(*value, kind) + (saved ? ", which no play reaches" : ", which the game never saves there"),
+            fmt::format("{}", fallback));
   set(key, fallback);
   return fallback;
 }
@@ -21,11 +27,25 @@ Number GetWithin(std::string_view key, Number fallback, Reach<Number> reach, Num
 }  // namespace
 
 int GetIntWithin(std::string_view key, int fallback, Reach<int> reach) {
-  return GetWithin<int>(key, fallback, reach, engine::store::GetInt, engine::store::SetInt);
+  return GetWithin<int64_t>(key, fallback, reach, store::SetInt);
 }
 
 float GetFloatWithin(std::string_view key, float fallback, Reach<float> reach) {
-  return GetWithin<float>(key, fallback, reach, engine::store::GetFloat, engine::store::SetFloat);
+  return GetWithin<double>(key, fallback, reach, store::SetFloat);
+}
+
+void LogDamage(std::string_view key, std::string_view what, std::string_view taken) {
+  engine::log::Error(fmt::format("{} holds {}, and is taken as {}", key, what, taken));
+}
+
+std::string Describe(const store::Value& value, store::Kind expected) {
+  if (const auto* number = std::get_if<int64_t>(&value)) {
+    return expected == store::Kind::Int ? fmt::format("{}", *number) : fmt::format("the whole number {}", *number);
+  }
+  if (const auto* number = std::get_if<double>(&value)) {
+    return expected == store::Kind::Float ? fmt::format("{}", *number) : fmt::format("the real number {}", *number);
+  }
+  return fmt::format("the text \"{}\"", std::get<std::string>(value));
 }
 
 bool CheckIntKey(std::string_view key, int& value) {

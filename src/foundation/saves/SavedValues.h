@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,13 +27,24 @@ bool CheckStringKey(std::string_view key, std::string& value);
 template <class Number>
 struct Reach {
   Number least, most;
-  bool Holds(Number value) const { return value >= least && value <= most; }  // Never a NaN.
+  // Asked of the number as it was saved, before it is cut to fit a Number. Never a NaN.
+  template <class Saved>
+  bool Holds(Saved value) const {
+    return value >= least && value <= most;
+  }
+  // Where a sum stops, so that the save never holds what its reader would refuse.
+  Number Clamp(Number value) const { return std::clamp(value, least, most); }
 };
 
-// The stored number, or `fallback` when the key is absent. A number that no play reaches is logged as damage, and
-// `fallback` takes its place in the save as well as in the answer.
+// The stored number, or `fallback` when the key is absent. A number that no play reaches, or a value of another kind
+// than the game writes there, is logged as damage, and `fallback` takes its place in the save as well as in the answer.
 int GetIntWithin(std::string_view key, int fallback, Reach<int> reach);
 float GetFloatWithin(std::string_view key, float fallback, Reach<float> reach);
+// Logs the damage of a saved value in the words of the readers above: "KEY holds WHAT, and is taken as TAKEN".
+void LogDamage(std::string_view key, std::string_view what, std::string_view taken);
+// What a saved value is, for a line about damage: the number itself, or its kind and text when it is of another kind
+// than `expected`.
+std::string Describe(const engine::store::Value& value, engine::store::Kind expected);
 
 // From the year 2000 to the year 3000: far enough that no clock leaves it, near enough that no sum with it overflows.
 bool IsReachableTime(int64_t unixSeconds);

@@ -5,6 +5,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/locale/LocalizationManager.h"
 #include "foundation/player/DataManager.h"
+#include "foundation/player/PlayerReach.h"
 #include "foundation/saves/SavedRecords.h"
 #include "liveops/ads/RemoteController.h"
 #include "shopfloor/clock/TimeManager.h"
@@ -30,18 +31,12 @@ bool ProfitActivityController::Initialize() {
   return true;
 }
 
-namespace {
-
-constexpr float mostProfit = 1e9f;  // A contest is six days long; twice this still fits the profit target.
-
-}  // namespace
-
 bool ProfitActivityController::HasItsDayCome() {
   return TimeManager::Instance()->GameDay() >= RemoteController::currentControlData.profit_active_day;
 }
 
 bool ProfitActivityController::IsReachable(const ProfitActivityData& data) {
-  const auto reachable = [](const ProfitActivityPlayerInfo& one) { return std::abs(one.CurrentProfit) <= mostProfit; };
+  const auto reachable = [](const ProfitActivityPlayerInfo& one) { return reach::profit.Holds(one.CurrentProfit); };
   // The winner sleeps longest.
   return data.Process >= ProfitActivityData::ended && data.Process <= ActivityDurationInGameDay &&
          data.SleepTime >= 0 && data.SleepTime <= GetSleepSecondsBasedOnRank(1) &&
@@ -139,7 +134,7 @@ bool ProfitActivityController::EndActivity() {
 void ProfitActivityController::AdaptProfitTarget(int rank) {
   int& target = allData->DefaultProfitTarget;
   if (rank == 1) {
-    target = 2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, mostProfit));
+    target = 2 * static_cast<int>(std::clamp(AllPlayerInfo().front().CurrentProfit, 0.0f, reach::profit.most));
   } else if (rank > lastRankThatKeepsTheTarget) {
     target = std::max(ProfitActivityData::leastProfitTarget, static_cast<int>(target * 0.75));
   }
@@ -157,7 +152,8 @@ void ProfitActivityController::PayReward(int rank) {
 void ProfitActivityController::AddProfitToPlayer(const InfoData& data) {
   if (data.type != E_InfoDataType::MoneyChangeValue || !OnActivityState()) return;
   if (allData->Process == ProfitActivityData::ended) return;  // The prize is no profit.
-  allData->AllPlayerInfo.front().CurrentProfit += data.value;
+  float& profit = allData->AllPlayerInfo.front().CurrentProfit;
+  profit = reach::profit.Clamp(profit + data.value);
   Save();
 }
 

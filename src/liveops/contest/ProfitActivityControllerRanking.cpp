@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/player/PlayerReach.h"
 #include "liveops/contest/Avatars.h"
 #include "liveops/contest/FirstNameGenerator.h"
 #include "liveops/contest/ProfitActivityController.h"
@@ -82,7 +83,9 @@ void ProfitActivityController::RefreshAllFakePlayerProfit() {
     return;
   }
   Contestants& all = allData->AllPlayerInfo;
-  for (int rank = 1; rank < std::ssize(all); ++rank) all[rank].CurrentProfit += GenerateRandomDailyProfit(rank);
+  for (int rank = 1; rank < std::ssize(all); ++rank) {
+    all[rank].CurrentProfit = reach::profit.Clamp(all[rank].CurrentProfit + GenerateRandomDailyProfit(rank));
+  }
   SortFakePlayersByProfit();
   EventDispatcher::TriggerEvent(E_MessageType::OnProfitPlayerDataRefresh);
 }

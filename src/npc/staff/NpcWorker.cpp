@@ -7,6 +7,8 @@
 #include "engine/text/Format.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/player/PlayerReach.h"
+#include "foundation/tools/Logging.h"
 #include "npc/body/Npc_Behaviour.h"
 
 using namespace engine;
@@ -32,9 +34,15 @@ void NpcWorker::AddColliderToSensedByplayer() {
 
 void NpcWorker::BeingHired(float hiredTime) {
   LightDown();
-  remainingWorkingTime = std::min(std::max(remainingWorkingTime, 0.0f) + hiredTime, mostWorkingTime);
+  remainingWorkingTime = reach::workingTime.Clamp(std::max(remainingWorkingTime, 0.0f) + hiredTime);
   SaveWorkerData();
   if (!std::exchange(hasJob, true)) StartRoutine(HandleWorkProcess());
+}
+
+bool NpcWorker::IsReachable(std::string_view key, double clockUnits) {
+  if (reach::workingTime.Holds(clockUnits)) return true;
+  GameTool::LogError(fmt::format("{} holds {} clock units of work, which no hire reaches", key, clockUnits));
+  return false;
 }
 
 std::string NpcWorker::RemainingTime2Info() const {

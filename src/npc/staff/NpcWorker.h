@@ -9,8 +9,8 @@ class Npc_Behaviour;
 // under the gaze how long it will stay.
 class NpcWorker : public BaseItem, public INpcWorker {
  public:
-  // A century of game days of 600 clock units: no hiring adds up to more, and a saved time beyond it is damage.
-  static constexpr float mostWorkingTime = 36'500.0f * 600;
+  // Whether a time read from the record under `key` is one that hiring reaches. One that is not is logged as damage.
+  static bool IsReachable(std::string_view key, double clockUnits);
 
   void BeingHired(float hiredTime) final;
   bool HasJob() const { return hasJob; }

@@ -42,12 +42,10 @@ std::optional<Npc_Cashier::SavedHire> Npc_Cashier::LoadCashierData() {
   const std::vector<std::string> parts = Split(GameTool::GetString(WOKER_SAVE_DATA_KEY), ';');
   if (parts.size() < partCount) return std::nullopt;
   const std::optional<int> sex = ParseInt(parts[sexPart]);
-  const int remainingTime = ParseInt(parts[timePart]).value_or(0);
-  if (remainingTime > mostWorkingTime) {
-    GameTool::LogError(
-        Format("{0} holds {1} clock units of work, which no hire reaches", WOKER_SAVE_DATA_KEY, remainingTime));
-  } else if (sex && remainingTime > 0) {
-    return SavedHire{*sex, parts[outfitPart], remainingTime};
+  // In all its width, so that a time beyond every int is damage and not a time cut down to one that looks right.
+  const int64_t remainingTime = ParseInt64(parts[timePart]).value_or(0);
+  if (IsReachable(WOKER_SAVE_DATA_KEY, static_cast<double>(remainingTime)) && sex && remainingTime > 0) {
+    return SavedHire{*sex, parts[outfitPart], static_cast<int>(remainingTime)};
   }
   GameTool::DeleteKey(WOKER_SAVE_DATA_KEY);
   return std::nullopt;

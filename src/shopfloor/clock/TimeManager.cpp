@@ -6,6 +6,7 @@
 #include "foundation/GameTool.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/player/PlayerReach.h"
 #include "liveops/tasks/TaskDataMgr.h"
 #include "ui/framework/UIManager.h"
 
@@ -29,8 +30,6 @@ constexpr int closingHour = 21;
 constexpr int taskResetHour = 4;
 constexpr float unitsPerSecond = 2;
 constexpr float secondsPerOnlineMinute = 59;
-// Some 1.6 million days: a clock beyond this is damaged, and would overflow the day count.
-constexpr float latestClock = 1e9f;
 
 constexpr Color dayAmbientColor{240 / 255.0f, 240 / 255.0f, 240 / 255.0f, 3};
 constexpr Color nightAmbientColor{120 / 255.0f, 120 / 255.0f, 120 / 255.0f, 0};
@@ -53,8 +52,9 @@ Routine TimeManager::LoadDataAsync() {
 
 void TimeManager::LoadTime() {
   CheckFirstEnterGameOnThisDay();
-  const float saved = GameTool::GetFloat(clockKey, 0);
-  passedGameTime = saved >= 1 && saved < latestClock ? saved : HoursToSecondsByGameDefineDayTime(openingHour);
+  const auto firstMorning = static_cast<float>(HoursToSecondsByGameDefineDayTime(openingHour));
+  const float saved = GameTool::GetFloatWithin(clockKey, firstMorning, reach::clock);
+  passedGameTime = saved >= 1 ? saved : firstMorning;
 
   const std::vector<std::string> state = Split(GameTool::GetString(dayStateKey, "false,false"), ',');
   oneDayStart = state.size() == 2 && ParseBool(state[0]).value_or(false);
@@ -117,7 +117,9 @@ void TimeManager::EndDay() {
 }
 
 void TimeManager::NextDay() {
-  passedGameTime = (GameDay() + 1) * OneDayTime + HoursToSecondsByGameDefineDayTime(openingHour);
+  // The last morning of all is the last, so that the save never holds a clock that its reader refuses.
+  passedGameTime =
+      std::min<float>((GameDay() + 1) * OneDayTime + HoursToSecondsByGameDefineDayTime(openingHour), reach::clock.most);
   SetAmbientLightIntensity(1);
   oneDayEnd = false;
   SaveTime();

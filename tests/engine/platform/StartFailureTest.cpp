@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <set>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/CommandLine.h"
@@ -11,7 +12,6 @@
 #include "support/Fixtures.h"
 
 using namespace engine;
-using testing::EndsWith;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -49,13 +49,21 @@ struct Failure {
 
 void PrintTo(const Failure& failure, std::ostream* out) { *out << failure.name; }
 
+std::set<fs::path> Contents(const fs::path& folder) {
+  std::set<fs::path> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
 class StartFailure : public testing::TestWithParam<Failure> {};
 
-// Someone who starts the game from a desktop reads the box, someone at a terminal the line: both must be told the same.
-TEST_P(StartFailure, IsShownInTheWordsOfStandardError) {
+// Someone who starts the game from a desktop reads the box, someone at a terminal the line: both must be told the same,
+// in that one line alone, and the refused start leaves the data folder as it found it.
+TEST_P(StartFailure, IsShownInTheWordsOfStandardErrorAndMakesNothing) {
   const fs::path folder = PlayersFolder();
   fs::create_directories(folder);
   GetParam().prepare(folder);
+  const std::set<fs::path> before = Contents(folder);
   const AsPlayer player;
 
   CommandLine options("The game");
@@ -73,8 +81,8 @@ TEST_P(StartFailure, IsShownInTheWordsOfStandardError) {
   EXPECT_EQ(exitCode, 1);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_THAT(shown[0], HasSubstr(GetParam().words));
-  // Libraries may have had their say before it.
-  EXPECT_THAT("\n" + told, EndsWith("\naisle-one: " + shown[0] + "\n"));
+  EXPECT_EQ(told, "aisle-one: " + shown[0] + "\n");
+  EXPECT_EQ(Contents(folder), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,3 @@
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -10,6 +9,7 @@
 #include "support/Frames.h"
 #include "support/LogWatch.h"
 #include "support/SmallDisk.h"
+#include "support/SqlWrites.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -20,22 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Reopen() {
+void Reopen(const fs::path& folder = test::TempFolder()) {
   store::Close();
-  store::Open(test::TempFolder());
+  store::Open(folder);
 }
 
 void LimitFileSize(rlim_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{bytes, RLIM_INFINITY};
   setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-void WriteDatabase(const fs::path& file, const char* sql) {
-  sqlite3* database = nullptr;
-  sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
-  sqlite3_close(database);
 }
 
 std::uintmax_t SizeOfSave(const fs::path& folder) {
@@ -124,34 +117,49 @@ TEST(Store, ADamagedFileIsSetAside) {
   EXPECT_EQ(fs::file_size(save.string() + ".damaged-2"), 20'000);
 }
 
+std::string Bytes(const fs::path& file) {
+  if (!fs::is_regular_file(file)) return "";
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // Each of these would once have been trusted: played from the same old state at every start, played on without ever
-// saving, or refused to start at all.
-TEST(Store, ASaveThatIsNotTheGamesOwnIsSetAsideAndANewGameSaves) {
+// saving, or refused to start at all. What is set aside is exactly what was found, with nothing of the game's beside
+// it.
+TEST(Store, ASaveThatIsNotTheGamesOwnIsSetAsideUntouchedAndANewGameSaves) {
   const std::pair<const char*, std::function<void(const fs::path&)>> saves[] = {
+      {"another program's table",
+       [](const fs::path& save) {
+         test::RunSql(save, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1, 'a')");
+       }},
+      {"another program's table in its own log",
+       [](const fs::path& save) {
+         test::RunSql(save, "PRAGMA journal_mode = WAL; CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)");
+       }},
       {"no unique key",
        [](const fs::path& save) {
-         WriteDatabase(save, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('money', 1), ('money', 2)");
+         test::RunSql(save, "CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('money', 1), ('money', 2)");
        }},
       {"an extra column",
        [](const fs::path& save) {
-         WriteDatabase(
+         test::RunSql(
              save, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value, note); INSERT INTO prefs VALUES('money', 1, '')");
        }},
       {"a view",
        [](const fs::path& save) {
-         WriteDatabase(save,
-                       "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 1);"
-                       "CREATE VIEW prefs AS SELECT * FROM kept");
+         test::RunSql(save,
+                      "CREATE TABLE kept(key TEXT PRIMARY KEY, value); INSERT INTO kept VALUES('money', 1);"
+                      "CREATE VIEW prefs AS SELECT * FROM kept");
        }},
       {"an insert trigger",
        [](const fs::path& save) {
-         WriteDatabase(save,
-                       "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1);"
-                       "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END");
+         test::RunSql(save,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1);"
+                      "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(IGNORE); END");
        }},
       {"no key column",
        [](const fs::path& save) {
-         WriteDatabase(save, "CREATE TABLE prefs(name TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1)");
+         test::RunSql(save, "CREATE TABLE prefs(name TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('money', 1)");
        }},
       {"a directory", [](const fs::path& save) { fs::create_directories(save / "inside"); }},
       {"random bytes",
@@ -165,11 +173,16 @@ TEST(Store, ASaveThatIsNotTheGamesOwnIsSetAsideAndANewGameSaves) {
     const fs::path folder = test::TempFolder() / what;
     fs::create_directories(folder);
     write(folder / "save.db");
+    const std::string found = Bytes(folder / "save.db");
 
     ASSERT_NO_THROW(store::Open(folder));
     EXPECT_FALSE(store::Has("money"));
     EXPECT_THAT(test::TakeErrors(), ElementsAre(AllOf(HasSubstr("damaged"), HasSubstr("save.db.damaged-1"))));
     EXPECT_TRUE(fs::exists(folder / "save.db.damaged-1"));
+    EXPECT_EQ(Bytes(folder / "save.db.damaged-1"), found);
+    for (const char* beside : {"save.db.damaged-1-wal", "save.db.damaged-1-shm", "save.db.damaged-2"}) {
+      EXPECT_FALSE(fs::exists(folder / beside)) << beside;
+    }
 
     store::SetInt("money", 3);
     store::Close();
@@ -265,4 +278,40 @@ TEST(Store, AReadOnlyFolderIsRefusedInTheGamesOwnWords) {
 TEST(Store, ASecondCopyIsRefused) {
   store::Open(test::TempFolder());
   EXPECT_THAT([] { store::Open(test::TempFolder()); }, testing::ThrowsMessage<Error>(HasSubstr("Another copy")));
+}
+
+// Two copies on one save would each overwrite the other's frames, whatever folders they were started on.
+TEST(Store, TwoFoldersWhoseSavesAreOneFileAreRefusedAsOneFolderIs) {
+  const fs::path first = test::TempFolder() / "first";
+  store::Open(first);
+  store::SetInt("money", 1);
+  store::Commit();
+  const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> links[] = {
+      {"hard", [](const fs::path& save, const fs::path& link) { fs::create_hard_link(save, link); }},
+      {"symbolic", [](const fs::path& save, const fs::path& link) { fs::create_symlink(save, link); }},
+  };
+  for (const auto& [kind, link] : links) {
+    SCOPED_TRACE(kind);
+    const fs::path other = test::TempFolder() / kind;
+    fs::create_directories(other);
+    link(first / "save.db", other / "save.db");
+    EXPECT_THAT([&] { store::Open(other); }, testing::ThrowsMessage<Error>(HasSubstr("Another copy")));
+  }
+
+  store::SetInt("money", 2);
+  Reopen(first);
+  EXPECT_EQ(store::GetInt("money"), 2);
+}
+
+// A value of a kind that the game never writes is told once, and taken out of the save.
+TEST(Store, AValueOfNoKindOfTheGamesIsToldAndTakenOut) {
+  test::WriteSaved(test::TempFolder(), "wide", "4294967301");
+  test::WriteSaved(test::TempFolder(), "blob", "x'01'");
+  test::WriteSaved(test::TempFolder(), "null", "NULL");
+  store::Open(test::TempFolder());
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("blob holds a blob of 1 byte,"), HasSubstr("null holds null")));
+  EXPECT_EQ(std::get<int64_t>(*store::Find("wide")), 4294967301);
+  EXPECT_EQ(store::GetInt("wide", -1), -1) << "an int cannot hold it";
+  Reopen();
+  EXPECT_FALSE(store::Has("blob") || store::Has("null"));
 }

@@ -21,6 +21,7 @@
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/items/ProductItem.h"
 #include "shopfloor/player/PBehaviour.h"
+#include "support/LogWatch.h"
 #include "support/RecordingChannel.h"
 
 using namespace engine;
@@ -32,7 +33,7 @@ namespace {
 constexpr int cashierService = 22, porterService = 23;
 constexpr int crate = 1, carton = 2;
 
-void SaveHires(int units) {
+void SaveHires(int64_t units) {
   GameTool::SetString(Npc_Cashier::WOKER_SAVE_DATA_KEY, fmt::format("0;1,2,3;{}", units));
   GameTool::SetString(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY,
                       fmt::format(R"({{"sex":1,"remainingWorkingTime":{},"dressID":"3,2,1"}})", units));
@@ -142,6 +143,15 @@ TEST(Staff, ASavedHireComesBackWithoutTheServiceAndASecondOfferOnlyAddsTime) {
   EXPECT_EQ(GameTool::GetString(Npc_Cashier::WOKER_SAVE_DATA_KEY), "0;1,2,3;1330");
   EXPECT_THAT(GameTool::GetString(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY),
               testing::MatchesRegex(R"(\{"sex":1,"remainingWorkingTime":1270(\.0)?,"dressID":"3,2,1"\})"));
+}
+
+// Cut to an int, the cashier's time would be 600 units, and look like a hire.
+TEST(Staff, AHireThatNoOfferReachesIsToldAndNobodyComesBack) {
+  EnterShopWithPeople([] { SaveHires(4'294'967'896); });
+  EXPECT_FALSE(People().Cashier() || People().Remover());
+  const std::vector<std::string> errors = TakeErrors();
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("WOKER_CASHIER holds 4294967896 clock units")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("NPC_REMOVER_DATA holds")));
 }
 
 TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {
