@@ -15,7 +15,7 @@
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/racks/RackLayout.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/framework/UIManager.h"
+#include "ui/dialogs/UI_SetValue.h"
 
 using namespace engine;
 using enum E_TutorialState;
@@ -111,9 +111,9 @@ bool MyBox::InPlayersHands() const { return player && player->CarriedBox().Get()
 void MyBox::OnEmptied() const {
   TutorialManager& tutorial = *TutorialManager::Instance();
   if (HasDefaultPrice(thisID) && tutorial.TutorialStep() > 设置价格标签) {
+    // A price confirmed within the second makes the question moot.
     CoroutineController::Instance()->RunDelayed(1, [goodsId = thisID] {
-      UIManager::Instance()->ShowUI(E_UiId::SetValue);
-      EventDispatcher::TriggerEvent(E_MessageType::SetValueInfo, goodsId);
+      if (HasDefaultPrice(goodsId)) UI_SetValue::AskForPrice(goodsId);
     });
   }
   tutorial.Advance(摆放货物到货架, 丢弃盒子);

@@ -9,7 +9,9 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "liveops/ads/RemoteController.h"
+#include "shopfloor/checkout/SettlementManager.h"
 #include "shopfloor/controls/MQButton.h"
+#include "ui/framework/UIManager.h"
 
 using namespace engine;
 
@@ -24,6 +26,10 @@ constexpr double pricePerEnergy = 0.2;
 
 constexpr double BtnSleepTime = 0.2;
 constexpr double secondsBetweenSounds = 0.12;
+constexpr double secondsBetweenTurns = 0.25;
+
+// Always there while the shop is played, so they leave the player free.
+constexpr E_UiId layers[] = {E_UiId::HUD, E_UiId::ScreenControl, E_UiId::Tutorial, E_UiId::GuideMask};
 
 int MostEnergy() { return RemoteController::currentControlData.maximum_energy_usage_on_set_value; }
 
@@ -34,6 +40,12 @@ int UI_SetValue::EnergyCost(float originPrice, float nowPrice, float price) {
   if (originPrice <= 0 || price <= nowPrice || price <= free) return 0;
   const auto steps = [&](float some) { return static_cast<int>((some - free) / (pricePerEnergy * originPrice)); };
   return std::min(steps(price) - std::max(steps(nowPrice), 0), MostEnergy());
+}
+
+void UI_SetValue::AskForPrice(int goodsId) {
+  if (const auto screen = UIManager::Instance()->TryGetUIScript<UI_SetValue>(E_UiId::SetValue)) {
+    screen->WaitForTurn(goodsId);
+  }
 }
 
 void UI_SetValue::Describe(Fields& fields) {
@@ -55,6 +67,16 @@ void UI_SetValue::UIInit() {
   BaseUI::UIInit();
 }
 
+void UI_SetValue::ShowUI() {
+  showsGoods = false;  // Until SetValueInfo says which.
+  BaseUI::ShowUI();
+}
+
+void UI_SetValue::HideUI() {
+  showsGoods = false;
+  BaseUI::HideUI();
+}
+
 void UI_SetValue::AddMessageListener() {
   EventDispatcher::AddListener(E_MessageType::SetValueInfo, this, &UI_SetValue::SetInfo);
 }
@@ -65,6 +87,9 @@ bool UI_SetValue::SetTutorialStepBehaviour(int handleID) {
 }
 
 void UI_SetValue::SetInfo(int goodsId) {
+  // Filling it again would move the slider from under the player's finger, or the price from under the OK button.
+  if (showsGoods) return WaitForTurn(goodsId);
+  showsGoods = Object().IsActiveSelf();
   ID = goodsId;
   f_OriginPrice = ItemData::ReadFloat(goodsId, E_ItemKeyWord::price);
   f_NowPrice = DataManager::GetProductPrice(goodsId, f_OriginPrice);
@@ -77,6 +102,28 @@ void UI_SetValue::SetInfo(int goodsId) {
   Find<Text>("GoodsName.Text")->SetText(ItemData::ReadItemName(goodsId));
   Find<Image>("GoodsLogo.Img")->SetSprite(ItemData::LoadIcon(goodsId));
   OnSliderSetPrice(s_Price->Value());
+}
+
+void UI_SetValue::WaitForTurn(int goodsId) {
+  if ((showsGoods && goodsId == ID) || std::ranges::find(waiting, goodsId) != waiting.end()) return;
+  waiting.push_back(goodsId);
+  if (waiting.size() == 1)
+    CallRepeatedly("ShowWaitingRequest", 0, secondsBetweenTurns, &UI_SetValue::ShowWaitingRequest);
+}
+
+void UI_SetValue::ShowWaitingRequest() {
+  if (waiting.empty()) return CancelCalls("ShowWaitingRequest");
+  if (!PlayerIsFree()) return;
+  const int goodsId = waiting.front();
+  waiting.pop_front();
+  UIManager::Instance()->ShowUI(E_UiId::SetValue);
+  EventDispatcher::TriggerEvent(E_MessageType::SetValueInfo, goodsId);
+}
+
+bool UI_SetValue::PlayerIsFree() {
+  if (UIManager::Instance()->SomeUIOnShowBesides(layers)) return false;
+  const auto checkout = SettlementManager::instance;
+  return !checkout || checkout->OpenPayment() == E_PaymentType::None;
 }
 
 void UI_SetValue::OnSliderSetPrice(float value) {
@@ -108,10 +155,16 @@ void UI_SetValue::SubmitPrice() {
     }
     DataManager::AddEnergy(-std::exchange(i_NeedSanCost, 0), "set_product");
   }
+  // Taken before the screen closes, since whatever its closing sets off may fill it for other goods.
+  const int goodsId = ID;
+  const float price = s_Price->Value();
+  const float originPrice = f_OriginPrice;
   HideThis();
   GameTool::Log("提交价格了");
-  DataManager::SetProductPrice(ID, s_Price->Value());
+  DataManager::SetProductPrice(goodsId, price);
+  std::erase(waiting, goodsId);
   // The price as it was stored, so that the tags and the till agree to the cent.
-  EventDispatcher::TriggerEvent(E_MessageType::UpdateProductPrice, ID, DataManager::GetProductPrice(ID, f_OriginPrice));
+  EventDispatcher::TriggerEvent(E_MessageType::UpdateProductPrice, goodsId,
+                                DataManager::GetProductPrice(goodsId, originPrice));
   hasSet = true;
 }

@@ -74,6 +74,11 @@ void UIManager::HideSingleUI(E_UiId uiId) {
   dicShowUI.Remove(uiId);
 }
 
+bool UIManager::SomeUIOnShowBesides(std::span<const E_UiId> uiIds) const {
+  return std::ranges::any_of(dicShowUI,
+                             [&](const auto& shown) { return std::ranges::find(uiIds, shown.first) == uiIds.end(); });
+}
+
 void UIManager::HideAllUI(bool isHideAboveUI, bool needSaveBeforeUI) {
   Group group;
   // A copy, because a screen may show another as it hides. That one stays shown.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
@@ -88,7 +89,8 @@ std::optional<Vec2> ReachablePoint(const SceneObject& element) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
       const Vec2 point = element.ToWorld(Vec3(area.min + area.Size() * Vec2(x, y), 0));
       const auto hit = pointers::HitAt(point);
-      if (hit && hit->IsWithin(element)) return point;
+      // A screen that is still coming in lets nothing below it hear a touch.
+      if (hit && hit->IsWithin(element) && CanvasGroup::LetsHandlersHear(*hit)) return point;
     }
   }
   return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/Touch.h"
 
@@ -36,7 +37,9 @@ void Route() {
   for (const input::PointerEvent& event : input::PointerEvents()) Deliver(event);
   for (Touch& touch : touches) touch.DeliverMove();
   for (const input::WheelEvent& wheel : input::WheelEvents()) {
-    ForEachHandler<ScrollHandler>(NearestHandling<ScrollHandler>(HitAt(wheel.position)),
+    const auto hit = HitAt(wheel.position);
+    if (hit && !CanvasGroup::LetsHandlersHear(*hit)) continue;
+    ForEachHandler<ScrollHandler>(NearestHandling<ScrollHandler>(hit),
                                   [&](ScrollHandler& handler) { handler.OnScroll(wheel.notches.y - wheel.notches.x); });
   }
 }

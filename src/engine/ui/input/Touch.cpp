@@ -1,5 +1,6 @@
 #include "engine/ui/input/Touch.h"
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerRouter.h"
 
@@ -18,6 +19,7 @@ Touch::Touch(int id, Vec2 position)
 void Touch::Land() {
   const auto screenHit = pointers::ScreenHitAt(pointer.position);
   onScreen = screenHit != nullptr;
+  if (onScreen && !CanvasGroup::LetsHandlersHear(*screenHit)) return;
   const auto hit = onScreen ? screenHit : pointers::WorldHitAt(pointer.position);
   pressed = NearestHandling<PressHandler>(hit);
   dragged = NearestHandling<DragHandler>(hit);
