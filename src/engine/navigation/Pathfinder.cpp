@@ -66,7 +66,7 @@ std::optional<Vec3> Pathfinder::StepAlong(Vec3 from, Vec3 to, float reach) const
   Spot here = Within(from, reach);
   if (!here.polygon) return std::nullopt;
 
-  const Vec3 start = here.point;
+  const Spot start = here;
   Vec3 rest = (to - from) * onTheLevel;
   for (int ray = 0; ray < raysInAStep && glm::length(rest) > 0; ++ray) {
     const Vec3 target = here.point + rest;
@@ -97,7 +97,23 @@ std::optional<Vec3> Pathfinder::StepAlong(Vec3 from, Vec3 to, float reach) const
     rest *= 1 - share;
     rest -= wall * glm::dot(rest, wall);
   }
-  return (here.point - start) * onTheLevel;
+  const Vec3 step = (here.point - start.point) * onTheLevel;
+  const float wanted = glm::length((to - from) * onTheLevel);
+  if (glm::length(step) >= wanted / 2) return step;
+
+  // Rays that start on an edge can stop at once. Detour's walk is taken instead where it goes further, but only as
+  // far as it was sent.
+  std::array<dtPolyRef, mostPolygonsInAStep> visited;
+  int count = 0;
+  const Vec3 goal = start.point + (to - from) * onTheLevel;
+  Vec3 end;
+  if (dtStatusFailed(query.moveAlongSurface(start.polygon, &start.point.x, &goal.x, &freeGround, &end.x, visited.data(),
+                                            &count, mostPolygonsInAStep))) {
+    return step;
+  }
+  const Vec3 walked = (end - start.point) * onTheLevel;
+  const float length = glm::length(walked);
+  return length > glm::length(step) && length <= wanted + wallClearance ? walked : step;
 }
 
 // An edge between two tiles, where a ray can stop although the ground goes on.
