@@ -15,6 +15,7 @@
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Settling.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
 #include "engine/ui/draw/CanvasDrawing.h"
@@ -48,6 +49,7 @@ void RunFrame(float realSeconds) {
   ClipPlayer::AdvanceAll(time::Delta());
 
   world.RunLateSteps();
+  settling::Run();
   navigation::Update();
   CameraBrain::UpdateAll();
   scheduler::RunEndOfFrame();

@@ -2,6 +2,7 @@
 #include "foundation/managers/GameManager.h"
 #include "npc/NpcManager.h"
 #include "npc/body/Npc_Behaviour.h"
+#include "npc/body/PersonalSpace.h"
 #include "npc/pedestrians/Npc_Pedestrian.h"
 
 using namespace engine;
@@ -73,4 +74,5 @@ Routine NpcManager::SomeoneNeedNewStart(Npc_Pedestrian& npcBrain, std::string en
   if (lastUsePoint.size() >= lineDic.size()) lastUsePoint.pop_front();
   co_await Seconds(random::Value());
   npcBrain.StartWandering(way, GetLineMapPos(way.line, way.index));
+  npcBrain.Object().GetComponentInChildren<PersonalSpace>()->Place();
 }

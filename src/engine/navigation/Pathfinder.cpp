@@ -15,6 +15,13 @@ constexpr int mostCorners = 256;
 constexpr float searchRadii[] = {1, 4, 16, 256};
 // A line of sight that starts or ends exactly on an outline would count as blocked.
 constexpr float sightInset = 0.02f;
+// Up and down from a walker's feet to the mesh, which knows heights only roughly.
+constexpr float heightReach = 1;
+// A step crosses a few polygons at most; a longer walk stops where these run out.
+constexpr int mostPolygonsInAStep = 16;
+constexpr int raysInAStep = 4;
+constexpr float seamGap = 0.02f;
+constexpr float wallClearance = 0.005f;
 
 float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * onTheLevel); }
 
@@ -51,6 +58,81 @@ std::vector<Vec3> Pathfinder::FindPath(Vec3 from, Vec3 to) const {
                          mostCorners);
   corners.resize(count);
   return WithShortcuts(corners);
+}
+
+// Rays over the mesh, each of the next along the wall that stopped the last. Detour's own walk along the surface can
+// end far from where it was sent where tiles meet, and its rays can stop there as if at a wall.
+std::optional<Vec3> Pathfinder::StepAlong(Vec3 from, Vec3 to, float reach) const {
+  Spot here = Within(from, reach);
+  if (!here.polygon) return std::nullopt;
+
+  const Spot start = here;
+  Vec3 rest = (to - from) * onTheLevel;
+  for (int ray = 0; ray < raysInAStep && glm::length(rest) > 0; ++ray) {
+    const Vec3 target = here.point + rest;
+    std::array<dtPolyRef, mostPolygonsInAStep> crossed;
+    dtRaycastHit hit{};
+    hit.path = crossed.data();
+    hit.maxPath = mostPolygonsInAStep;
+    if (dtStatusFailed(query.raycast(here.polygon, &here.point.x, &target.x, &freeGround, 0, &hit))) break;
+    if (hit.t >= 1) {
+      here.point = target;
+      break;
+    }
+    const float length = glm::length(rest);
+    const Vec3 course = rest / length;
+    const dtPolyRef last = hit.pathCount > 0 ? crossed[hit.pathCount - 1] : here.polygon;
+    if (IsSeam(last, hit.hitEdgeIndex)) {
+      const Vec3 stop = here.point + rest * hit.t;
+      if (const Spot beyond = Within(stop + course * seamGap, seamGap); beyond.polygon) {
+        here = beyond;
+        rest = course * std::max(length * (1 - hit.t) - seamGap, 0.0f);
+        continue;
+      }
+    }
+    // Short of the wall, so that the next ray starts on the ground.
+    const float share = std::max(hit.t - wallClearance / length, 0.0f);
+    here = {last, here.point + rest * share};
+    const Vec3 wall = Normalized(Vec3(hit.hitNormal[0], 0, hit.hitNormal[2]));
+    rest *= 1 - share;
+    rest -= wall * glm::dot(rest, wall);
+  }
+  const Vec3 step = (here.point - start.point) * onTheLevel;
+  const float wanted = glm::length((to - from) * onTheLevel);
+  if (glm::length(step) >= wanted / 2) return step;
+
+  // Rays that start on an edge can stop at once. Detour's walk is taken instead where it goes further, but only as
+  // far as it was sent.
+  std::array<dtPolyRef, mostPolygonsInAStep> visited;
+  int count = 0;
+  const Vec3 goal = start.point + (to - from) * onTheLevel;
+  Vec3 end;
+  if (dtStatusFailed(query.moveAlongSurface(start.polygon, &start.point.x, &goal.x, &freeGround, &end.x, visited.data(),
+                                            &count, mostPolygonsInAStep))) {
+    return step;
+  }
+  const Vec3 walked = (end - start.point) * onTheLevel;
+  const float length = glm::length(walked);
+  return length > glm::length(step) && length <= wanted + wallClearance ? walked : step;
+}
+
+// An edge between two tiles, where a ray can stop although the ground goes on.
+bool Pathfinder::IsSeam(dtPolyRef polygon, int edge) const {
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* outline = nullptr;
+  if (edge < 0 || dtStatusFailed(query.getAttachedNavMesh()->getTileAndPolyByRef(polygon, &tile, &outline))) {
+    return false;
+  }
+  return (outline->neis[edge] & DT_EXT_LINK) != 0;
+}
+
+// The free ground below `point`, no further than `reach` to the side.
+Pathfinder::Spot Pathfinder::Within(Vec3 point, float reach) const {
+  const Vec3 extent(reach, heightReach, reach);
+  Spot spot;
+  query.findNearestPoly(&point.x, &extent.x, &freeGround, &spot.polygon, &spot.point.x);
+  if (spot.polygon && LevelDistance(spot.point, point) > reach) spot = {};
+  return spot;
 }
 
 Pathfinder::Spot Pathfinder::Snap(Vec3 point, const dtQueryFilter& filter) const {

@@ -16,6 +16,7 @@ class Pathfinder {
 
   std::optional<Vec3> NearestPoint(Vec3 point) const;
   std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+  std::optional<Vec3> StepAlong(Vec3 from, Vec3 to, float reach) const;
   bool IsUnderObstacle(Vec3 point) const;
 
  private:
@@ -25,6 +26,8 @@ class Pathfinder {
   };
 
   Spot Snap(Vec3 point, const dtQueryFilter& filter) const;
+  Spot Within(Vec3 point, float reach) const;
+  bool IsSeam(dtPolyRef polygon, int edge) const;
   Spot SnapToFreeGround(Vec3 point) const;
   Spot On(dtPolyRef polygon, Vec3 point) const;
   Spot NearestSearched(Vec3 point) const;

@@ -1,8 +1,6 @@
 #include "npc/body/PersonalSpace.h"
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
@@ -10,6 +8,7 @@
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Volume.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Settling.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonAnimation.h"
 #include "shopfloor/building/ShopManager.h"
@@ -21,19 +20,27 @@ ENGINE_COMPONENT(PersonalSpace);
 namespace {
 
 constexpr float elbowRoom = 0.7f;  // Between the middles of two people.
-// Nearer than this, two figures stand inside each other, arms and baskets first: a body is about 0.45 wide at the
-// shoulders, and carries its basket beside it.
+// No step brings two middles nearer than this: a body is about 0.45 wide at the shoulders.
+constexpr float shoulderRoom = 0.5f;
+// Nearer than this, two can pass each other only side by side, arms and baskets first.
 constexpr float leastRoom = 0.6f;
-constexpr int partingRounds = 4;
 // From the player's eyes. Any nearer, and a passer-by fills the screen.
 constexpr float viewerRoom = 1.2f;
 constexpr float farthestAside = viewerRoom;
+// Further than this from its root, the figure is held up, and its walk waits for it.
+constexpr float leftBehindRoom = farthestAside + 0.3f;
 constexpr float asidePace = 2.4f;
 constexpr float returnPace = 0.7f;
+// A walk of 2.5 a second and a step aside at once: no figure goes faster than a brisk step.
+constexpr float figurePace = 5;
 constexpr float leastWalkingPace = 0.5f;
 constexpr float foresightSeconds = 0.45f;
-// A root that moves further in one frame was put there.
-constexpr float longestStride = 2;
+// A figure further than this from the walkable ground has been put off it, and walks as it can.
+constexpr float groundReach = 0.3f;
+// A spot to put somebody on is one that a step from where the game wanted it reaches this nearly.
+constexpr float reachedSpot = 0.01f;
+constexpr int spotsOnARing = 8;
+constexpr int rings = 3;
 
 // A walker waits for one who stands nearer than this ahead of it, between their middles, when it cannot pass at
 // either side.
@@ -46,88 +53,101 @@ constexpr float doorRoom = 1.5f;
 constexpr float groundLeeway = 0.15f;
 // For this long the way must be clear before it walks on.
 constexpr float clearSeconds = 0.3f;
-// Then it gives up and leaves the rest to the parting, and does not wait again for a while, lest two who wait on each
-// other meet again at once.
+// Then it gives up and goes round as it can, and does not wait again for a while, lest two who wait on each other
+// meet again at once.
 constexpr float patienceSeconds = 3;
 constexpr float impatientSeconds = 4;
+// Two figures this much further apart than they may come hold each other up.
+constexpr float heldUpLeeway = 0.1f;
+// One who makes way for another backs off while that one stands nearer than this, and for this long at most.
+constexpr float makingWayRoom = viewerRoom;
+constexpr float yieldingSeconds = 8;
+// A walk waits this long for a figure that others keep back, and then comes back for it.
+constexpr float stuckSeconds = 3;
 
 Vec3 AtMost(Vec3 vector, float length) { return MoveTowards({}, vector, length); }
+float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * onTheLevel); }
 
 }  // namespace
 
-void PersonalSpace::OnStart() {
-  root = Object().Parent()->Position();
-  justPlaced = true;
+void PersonalSpace::OnEnable() {
+  Listed::OnEnable();
+  [[maybe_unused]] static const bool settles = (settling::Add(&PersonalSpace::Settle), true);
+  // Whatever happened to it while it was switched off, it was not seen to walk.
+  if (placements > 0) Place();
 }
 
-void PersonalSpace::OnLateUpdate() {
+void PersonalSpace::Place() {
+  root = Object().Parent()->Position();
+  figure = FreeSpotNear(root);
+  velocity = {};
+  offset = (figure - root) * onTheLevel;
+  yieldingTo = {};
+  ++placements;
+  Object().SetPosition(figure);
+}
+
+bool PersonalSpace::IsLeftBehind() const { return placements > 0 && LevelDistance(figure, root) > leftBehindRoom; }
+
+// Each in turn takes its step with the others where they stand by then, so that no two steps of one frame can
+// together bring two people nearer than one of them would alone.
+void PersonalSpace::Settle() {
   const float seconds = time::Delta();
   if (seconds <= 0) return;
-  const Vec3 before = std::exchange(root, Object().Parent()->Position());
-  // Whoever was put down among others, or at the player's feet, is not seen to step aside: it stands clear at once.
-  const bool placed = std::exchange(justPlaced, false) || glm::distance(root, before) >= longestStride;
-  velocity = placed ? Vec3() : (root - before) * onTheLevel / seconds;
-  WaitOrWalkOn(placed ? 0 : seconds);
+  const auto people = All();
+  for (PersonalSpace* person : people) {
+    if (person->placements > 0) person->FollowRoot(seconds);
+  }
+  for (PersonalSpace* person : people) {
+    if (person->placements == 0) continue;
+    person->WaitOrWalkOn(seconds);
+    person->Step(seconds);
+  }
+}
 
+void PersonalSpace::FollowRoot(float seconds) {
+  keepsToGround = static_cast<bool>(Object().Parent()->GetComponent<NavAgent>());
+  const Vec3 before = std::exchange(root, Object().Parent()->Position());
+  velocity = AtMost((root - before) * onTheLevel / seconds, figurePace);
+}
+
+void PersonalSpace::Step(float seconds) {
   const Vec3 start = offset;
   offset = MoveTowards(offset, {}, returnPace * seconds);
   for (const PersonalSpace* other : All()) {
-    if (other == this) continue;
-    const SceneObject& figure = other->Object();
-    offset += StepAwayFrom(figure.Position(), other->velocity, elbowRoom);
+    if (other == this || other->placements == 0) continue;
+    offset += StepAwayFrom(root + offset, other->figure, other->velocity, elbowRoom);
     if (other->loadAhead > 0) {
-      offset += StepAwayFrom(figure.ToWorld(axis::forward * other->loadAhead), other->velocity, elbowRoom);
+      const Vec3 load = other->figure + other->Object().Forward() * onTheLevel * other->loadAhead;
+      offset += StepAwayFrom(root + offset, load, other->velocity, elbowRoom);
     }
   }
-  if (const auto viewer = Camera::Main()) offset += StepAwayFrom(viewer->Object().Position(), {}, viewerRoom);
-  offset = AtMost(placed ? offset : MoveTowards(start, offset, asidePace * seconds), farthestAside);
-  StayOnWalkableGround();
+  if (const auto viewer = Camera::Main()) {
+    offset += StepAwayFrom(root + offset, viewer->Object().Position(), {}, viewerRoom);
+  }
+  // One who makes way backs off, for as long as the other comes on.
+  if (yieldingTo) offset += StepAwayFrom(root + offset, yieldingTo->figure, {}, makingWayRoom);
+  offset = AtMost(MoveTowards(start, offset, asidePace * seconds), farthestAside);
 
-  if (offset != Vec3(0) || start != Vec3(0)) Object().SetPosition(root + offset);
-  // The last of them to step sees everybody where the frame left them.
-  if (this == All().back()) PartTheCrowd();
+  const Vec3 wanted = root + offset;
+  figure = KeepingClear(figure + AtMost((wanted - figure) * onTheLevel, figurePace * seconds));
+  figure.y = root.y;
+  // One who makes way takes its walk back with it. A figure kept back by the ground, as where its walk cut round a
+  // corner, cannot follow it there, and one kept back by others does not wait for ever. Then the walk comes back for
+  // it, and finds its way again from where the figure stands.
+  const bool behind = IsLeftBehind();
+  leftBehindFor = behind ? leftBehindFor + seconds : 0;
+  if (yieldingTo || (behind && (!heldUp || leftBehindFor >= stuckSeconds))) {
+    Object().Parent()->SetPosition(figure);
+    root = figure;
+    leftBehindFor = 0;
+  }
+  offset = (figure - root) * onTheLevel;
+  Object().SetPosition(figure);
 }
 
-// Each of two who stand too near goes half the way apart, and then back onto the ground if that took it off; one who
-// has a wall at its back so leaves the whole way to the other over the rounds. Nobody is left in the player's face
-// either.
-void PersonalSpace::PartTheCrowd() {
-  const auto people = All();
-  const auto viewer = Camera::Main();
-  std::vector<bool> moved(people.size());
-  for (int round = 0; round < partingRounds; ++round) {
-    std::vector<bool> movedNow(people.size());
-    for (size_t i = 0; viewer && i < people.size(); ++i) {
-      const Vec3 fromEyes = (people[i]->Figure() - viewer->Object().Position()) * onTheLevel;
-      if (const float room = glm::length(fromEyes); room < viewerRoom && room > 0) {
-        people[i]->offset += fromEyes * (viewerRoom / room - 1);
-        movedNow[i] = true;
-      }
-    }
-    for (size_t i = 0; i < people.size(); ++i) {
-      for (size_t j = i + 1; j < people.size(); ++j) {
-        const Vec3 apart = (people[i]->Figure() - people[j]->Figure()) * onTheLevel;
-        const float distance = glm::length(apart);
-        if (distance >= leastRoom) continue;
-        const Vec3 away = distance > 0 ? apart / distance : people[i]->Object().Right();
-        people[i]->offset += away * (leastRoom - distance) / 2.0f;
-        people[j]->offset -= away * (leastRoom - distance) / 2.0f;
-        movedNow[i] = movedNow[j] = true;
-      }
-    }
-    if (std::ranges::none_of(movedNow, std::identity())) break;
-    for (size_t i = 0; i < people.size(); ++i) {
-      if (movedNow[i]) people[i]->StayOnWalkableGround();
-      moved[i] = moved[i] || movedNow[i];
-    }
-  }
-  for (size_t i = 0; i < people.size(); ++i) {
-    if (moved[i]) people[i]->Object().SetPosition(people[i]->Figure());
-  }
-}
-
-Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) const {
-  Vec3 apart = (root + offset - place) * onTheLevel;
+Vec3 PersonalSpace::StepAwayFrom(Vec3 here, Vec3 place, Vec3 otherVelocity, float room) const {
+  Vec3 apart = (here - place) * onTheLevel;
   Vec3 ownSide = Object().Right();
 
   // One who walks sees the meeting coming, and keeps to the side on which the two would pass.
@@ -145,11 +165,73 @@ Vec3 PersonalSpace::StepAwayFrom(Vec3 place, Vec3 otherVelocity, float room) con
   return (away == Vec3(0) ? ownSide : away) * (room - distance);
 }
 
+// Those who walk the navigation mesh keep to it. A passer-by walks its line in the street, on and off the mesh.
+Vec3 PersonalSpace::OverGround(Vec3 to) const {
+  if (!keepsToGround) return to;
+  const std::optional<Vec3> step = navigation::StepOnGround(figure, to, groundReach);
+  return step ? figure + *step : to;
+}
+
+// A step that would bring it too near somebody is cut down to the part that passes them by, and where even that does
+// not keep clear, the figure stays where it is: it waits, and the others step away from it or round it. A passer-by
+// does not step into the player's face either; those who walk the shop may have their business there, at the counter,
+// and only step aside as they can.
+Vec3 PersonalSpace::KeepingClear(Vec3 to) {
+  const Vec3 reached = OverGround(to);
+  heldUp = !StaysClear(reached);
+  if (!heldUp) return reached;
+  Vec3 passing = (to - figure) * onTheLevel;
+  const auto passBy = [&](Vec3 place, float room) {
+    if (LevelDistance(reached, place) >= room) return;
+    const Vec3 towards = Normalized((place - figure) * onTheLevel);
+    passing -= towards * std::max(glm::dot(passing, towards), 0.0f);
+  };
+  for (const PersonalSpace* other : All()) {
+    if (other != this && other->placements > 0) passBy(other->figure, shoulderRoom);
+  }
+  if (const auto viewer = Viewer()) passBy(viewer->Object().Position(), viewerRoom);
+  const Vec3 round = OverGround(figure + passing);
+  return StaysClear(round) ? round : figure;
+}
+
+// Nobody comes nearer than a body is wide, and whoever already stands nearer, as the game or the player may put them,
+// only gets further away.
+bool PersonalSpace::StaysClear(Vec3 place) const {
+  const auto nearing = [&](Vec3 other, float room) {
+    const float distance = LevelDistance(place, other);
+    return distance < room && distance < LevelDistance(figure, other);
+  };
+  if (const auto viewer = Viewer(); viewer && nearing(viewer->Object().Position(), viewerRoom)) return false;
+  return std::ranges::none_of(All(), [&](const PersonalSpace* other) {
+    return other != this && other->placements > 0 && nearing(other->figure, shoulderRoom);
+  });
+}
+
+Handle<Camera> PersonalSpace::Viewer() const { return keepsToGround ? nullptr : Camera::Main(); }
+
+// The nearest of the spots on rings about `place` that stands clear of everybody and that one reaches from there.
+Vec3 PersonalSpace::FreeSpotNear(Vec3 place) const {
+  for (int ring = 0; ring <= rings; ++ring) {
+    const int count = ring == 0 ? 1 : spotsOnARing;
+    for (int i = 0; i < count; ++i) {
+      const Quat direction = FromEuler({0, 360.0f * static_cast<float>(i) / spotsOnARing, 0});
+      const Vec3 spot = place + direction * axis::forward * (elbowRoom * static_cast<float>(ring));
+      const std::optional<Vec3> step = navigation::StepOnGround(place, spot, groundReach);
+      if (step && LevelDistance(place + *step, spot) > reachedSpot) continue;
+      const bool isFree = std::ranges::none_of(All(), [&](const PersonalSpace* other) {
+        return other != this && other->placements > 0 && LevelDistance(spot, other->figure) < elbowRoom;
+      });
+      if (isFree) return spot;
+    }
+  }
+  return place;
+}
+
 void PersonalSpace::WaitOrWalkOn(float seconds) {
   const Handle<NavAgent> agent = Object().Parent()->GetComponent<NavAgent>();
   if (!agent) return;
   const bool walking = agent->IsEnabled() && agent->Destination() && agent->Heading() != Vec3(0);
-  const bool blocked = walking && seconds > 0 && IsBlocked(*agent);
+  const bool blocked = walking && IsBlocked(*agent);
   patientAgainIn = std::max(patientAgainIn - seconds, 0.0f);
   if (waited > 0) {
     waited += seconds;
@@ -161,30 +243,51 @@ void PersonalSpace::WaitOrWalkOn(float seconds) {
     clearFor = 0;
   }
 
-  const bool waiting = waited > 0;
-  if (agent->held == waiting) return;
-  agent->held = waiting;
+  MakeWayOrNot(walking, seconds);
+  const bool holds = waited > 0 || IsLeftBehind() || yieldingTo;
+  if (agent->held == holds) return;
+  agent->held = holds;
   // Whoever waits stands, rather than walking on the spot.
   const Handle<Npc_Behaviour> body = Object().Parent()->GetComponent<Npc_Behaviour>();
-  if (body && (waiting || walking)) {
-    body->AniCtrl().SetInt(PersonAnimation::mainState, waiting ? PersonAnimation::standing : PersonAnimation::walking);
+  if (body && (holds || walking)) {
+    body->AniCtrl().SetInt(PersonAnimation::mainState, holds ? PersonAnimation::standing : PersonAnimation::walking);
+  }
+}
+
+// Two who walk into each other where neither can pass are both held up. Then one of them, always the same one of the
+// two, backs off until the other has gone by or away.
+void PersonalSpace::MakeWayOrNot(bool walking, float seconds) {
+  if (yieldingTo) {
+    yieldedFor += seconds;
+    const bool done = !yieldingTo->IsLeftBehind() && LevelDistance(yieldingTo->figure, figure) > makingWayRoom;
+    if (done || yieldedFor >= yieldingSeconds) yieldingTo = {};
+    return;
+  }
+  if (!walking || !IsLeftBehind()) return;
+  for (PersonalSpace* other : All()) {
+    if (other == this || other->placements == 0 || !other->IsLeftBehind() || other->yieldingTo) continue;
+    const Vec3 apart = (other->figure - figure) * onTheLevel;
+    if (glm::length(apart) > shoulderRoom + heldUpLeeway || glm::dot(apart, root - figure) <= 0) continue;
+    if (other->Object().InstanceId() < Object().InstanceId()) {
+      yieldingTo = *other;
+      yieldedFor = 0;
+      return;
+    }
   }
 }
 
 bool PersonalSpace::IsBlocked(const NavAgent& agent) const {
   if (agent.RemainingDistance() < arrivingRoom) return false;
-  if (ShopManager::instance && glm::length((root - ShopManager::instance->DoorPos()) * onTheLevel) < doorRoom) {
-    return false;
-  }
+  if (ShopManager::instance && LevelDistance(root, ShopManager::instance->DoorPos()) < doorRoom) return false;
   const Vec3 course = agent.Heading();
   const Vec3 side = glm::cross(axis::up, course);
   for (const PersonalSpace* other : All()) {
-    if (other == this || !MayWaitFor(*other)) continue;
-    const Vec3 apart = (other->Figure() - Figure()) * onTheLevel;
+    if (other == this || other->placements == 0 || !MayWaitFor(*other)) continue;
+    const Vec3 apart = (other->figure - figure) * onTheLevel;
     const float ahead = glm::dot(apart, course);
     if (ahead <= 0 || ahead > waitingRoom || std::abs(glm::dot(apart, side)) >= leastRoom) continue;
     const Vec3 passing = side * leastRoom;
-    if (!IsFree(other->Figure() + passing, *other) && !IsFree(other->Figure() - passing, *other)) return true;
+    if (!IsFree(other->figure + passing, *other) && !IsFree(other->figure - passing, *other)) return true;
   }
   return false;
 }
@@ -196,16 +299,8 @@ bool PersonalSpace::MayWaitFor(const PersonalSpace& other) const {
 
 bool PersonalSpace::IsFree(Vec3 place, const PersonalSpace& other) const {
   const std::optional<Vec3> ground = navigation::NearestPoint(place);
-  if (!ground || glm::length((*ground - place) * onTheLevel) > groundLeeway) return false;
+  if (!ground || LevelDistance(*ground, place) > groundLeeway) return false;
   return std::ranges::none_of(All(), [&](const PersonalSpace* third) {
-    return third != this && third != &other && glm::length((third->Figure() - place) * onTheLevel) < leastRoom;
+    return third != this && third != &other && third->placements > 0 && LevelDistance(third->figure, place) < leastRoom;
   });
-}
-
-void PersonalSpace::StayOnWalkableGround() {
-  if (offset == Vec3(0) || !Object().Parent()->GetComponent<NavAgent>()) return;
-  if (const std::optional<Vec3> ground = navigation::NearestPoint(root + offset)) {
-    // The root itself cuts corners a little, and that is not to be made up for.
-    offset += AtMost((*ground - root - offset) * onTheLevel, glm::length(offset));
-  }
 }

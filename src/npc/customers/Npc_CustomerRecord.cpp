@@ -6,6 +6,7 @@
 #include "foundation/config/ItemData.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/Npc_Dressed.h"
+#include "npc/body/PersonalSpace.h"
 #include "npc/customers/CustomerIndex.h"
 #include "npc/customers/Npc_Customer.h"
 #include "shopfloor/items/ProductItem.h"
@@ -48,6 +49,7 @@ void Npc_Customer::LoadSaveCustomerData() {
 
   myState = 去排队;
   Object().SetPosition(restoredPosition);
+  Object().GetComponentInChildren<PersonalSpace>()->Place();
   myBrain->LoadDressed(parts[outfitPart], false);
   std::exception_ptr damage;
   try {

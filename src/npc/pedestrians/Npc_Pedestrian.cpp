@@ -9,6 +9,7 @@
 #include "foundation/tools/DebugDrawing.h"
 #include "npc/NpcManager.h"
 #include "npc/body/Npc_Behaviour.h"
+#include "npc/body/PersonalSpace.h"
 #include "shopfloor/clock/TimeManager.h"
 
 using namespace engine;
@@ -58,7 +59,10 @@ void Npc_Pedestrian::MoveBehaviour() {
   const float seconds = clock->DeltaTime();
   RigidBody& body = *myBrain->BodyCtrl();
   body.MoveRotation(glm::normalize(glm::slerp(Object().Rotation(), goal, Clamp01(seconds * turnSharePerSecond))));
-  body.MovePosition(position + Object().Forward() * GameDefine::NPC_MOVE_SPEED * seconds);
+  // A figure that has been held up is waited for.
+  if (!Object().GetComponentInChildren<PersonalSpace>()->IsLeftBehind()) {
+    body.MovePosition(position + Object().Forward() * GameDefine::NPC_MOVE_SPEED * seconds);
+  }
 
   if (glm::distance(position, moveTarget) < reachedWithin) RequestNextPos();
   GameTool::DrawLine(position, moveTarget, {0, 0, 0});

@@ -84,6 +84,31 @@ TEST(NavPaths, SeeACarveInTheSameFrame) {
   EXPECT_NEAR(PathLength({12, 0, -3}, {12, 0, 3}), 6, 0.01f);
 }
 
+// The yard's thin wall stands at x 0; a step from beside it must stay on its side, sliding along it, except through the
+// doorway.
+TEST(NavPaths, StepsOverTheGroundStopAtWallsAndSlideAlongThem) {
+  EXPECT_FALSE(navigation::StepOnGround({-1, 0, 0}, {-2, 0, 0}, 0.3f));
+  MakeYard();
+  RunFrames();
+  struct Case {
+    const char* what;
+    Vec3 from, to, reached;
+  };
+  for (const auto& [what, from, to, reached] : std::initializer_list<Case>{
+           {"in the open", {-5, 0, -5}, {-4, 0, -4.5f}, {-4, 0, -4.5f}},
+           {"into the wall", {-0.5f, 0, 0}, {0.5f, 0, 0}, {-0.3f, 0, 0}},
+           {"aslant into the wall", {-0.5f, 0, 0}, {0.5f, 0, 1}, {-0.3f, 0, 1}},
+           {"through the doorway", {-0.5f, 0, 9}, {0.5f, 0, 9}, {0.5f, 0, 9}},
+           {"from a little off the ground", {-19.9f, 0, 0}, {-19.4f, 0, 0}, {-19.4f, 0, 0}},
+       }) {
+    const std::optional<Vec3> step = navigation::StepOnGround(from, to, 0.3f);
+    ASSERT_TRUE(step) << what;
+    EXPECT_EQ(step->y, 0) << what;
+    EXPECT_THAT(from + *step, IsNear(reached, 0.12f)) << what;
+  }
+  EXPECT_FALSE(navigation::StepOnGround({-21, 0, 0}, {-20, 0, 0}, 0.3f)) << "off the ground";
+}
+
 TEST(NavAgents, WalkSmoothlyRoundANewObstacleAndThenLeaveTheirObjectAlone) {
   MakeYard();
   NavAgent& agent = MakeAgent({10, 0, 0});

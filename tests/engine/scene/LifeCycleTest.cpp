@@ -1,6 +1,7 @@
 #include "engine/scene/BoundCalls.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Settling.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"
 #include "support/LogWatch.h"
@@ -60,6 +61,34 @@ TEST(LifeCycle, OneThatStepsLastComesAfterThoseMadeLater) {
   TakeStory();
   RunFrames();
   EXPECT_EQ(TakeStory(), "a:start b:start a:update b:update f:follow ");
+}
+
+class LateWalker : public Component {
+ protected:
+  void OnLateUpdate() override { story += fmt::format("{}:walk ", Object().Name()[0]); }
+};
+ENGINE_COMPONENT(LateWalker);
+
+class LateFollower : public LateWalker {
+ protected:
+  bool StepsLast() const override { return true; }
+};
+ENGINE_COMPONENT(LateFollower);
+
+TEST(LifeCycle, TheSettlingComesOnceAFrameAfterEveryLateStep) {
+  settling::Add([] { story += "settle "; });
+  Make("{name: f, LateFollower: }");
+  Make("{name: a, LateWalker: }");
+  SceneObject& b = Make("{name: b, LateWalker: }");
+  RunFrames();
+  EXPECT_EQ(TakeStory(), "a:walk b:walk f:walk settle ");
+
+  // Switched off and on, and made in the middle of the frame's steps: neither comes after the settling.
+  b.SetActive(false);
+  b.SetActive(true);
+  Make("{name: c, LateFollower: }");
+  RunFrames(2);
+  EXPECT_EQ(TakeStory(), "a:walk b:walk f:walk c:walk settle a:walk b:walk f:walk c:walk settle ");
 }
 
 TEST(LifeCycle, HooksRunInOrderAndInactiveObjectsWait) {

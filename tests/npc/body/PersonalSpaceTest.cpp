@@ -65,15 +65,25 @@ TEST(PersonalSpace, ACrowdThatWandersAboutTheProduceStandKeepsApart) {
   EXPECT_GE(arrivals, 6 * 20) << "they stood in each other's way";
 }
 
-// A way 1.2 wide between two walls, 16 long: one can walk along it, and nobody can pass anybody there.
-void MakeNarrowWay() {
-  Make(R"(
+constexpr float wayLength = 16;
+
+// A way between two thin walls, 16 long, with a yard at either end. Beside it lies walkable ground that one cannot
+// reach, closed at its ends. At the usual width of 1.2 one can walk along the way, and nobody can pass anybody there.
+SceneObject& MakeNarrowWay(float width = 1.2f) {
+  const float pocket = 3 - width / 2;
+  return Make(fmt::format(R"(
     NavSurface:
     children:
-      - {at: [0, -0.1, 0], BoxCollider: {size: [20, 0.2, 6]}}
-      - {at: [0, 1.5, -0.6], BoxCollider: {size: [16, 3, 0.02]}}
-      - {at: [0, 1.5, 0.6], BoxCollider: {size: [16, 3, 0.02]}}
-  )");
+      - {{at: [0, -0.1, 0], BoxCollider: {{size: [24, 0.2, 6]}}}}
+      - {{at: [0, 1.5, {1}], BoxCollider: {{size: [{0}, 3, 0.02]}}}}
+      - {{at: [0, 1.5, {2}], BoxCollider: {{size: [{0}, 3, 0.02]}}}}
+      - {{at: [{3}, 1.5, {4}], BoxCollider: {{size: [0.02, 3, {5}]}}}}
+      - {{at: [{3}, 1.5, {6}], BoxCollider: {{size: [0.02, 3, {5}]}}}}
+      - {{at: [{7}, 1.5, {4}], BoxCollider: {{size: [0.02, 3, {5}]}}}}
+      - {{at: [{7}, 1.5, {6}], BoxCollider: {{size: [0.02, 3, {5}]}}}}
+  )",
+                          wayLength, -width / 2, width / 2, -wayLength / 2, -(3 - pocket / 2), pocket, 3 - pocket / 2,
+                          wayLength / 2));
 }
 
 // A root that walks, and the figure that keeps its personal space.
@@ -84,6 +94,18 @@ NavAgent& MakePerson(Vec3 position) {
 }
 
 bool Arrived(const NavAgent& agent) { return !agent.Destination(); }
+
+// Where a figure went in a frame, and whether that took it through one of the way's walls.
+struct Move {
+  Vec3 from, to;
+
+  float Length() const { return glm::length((to - from) * onTheLevel); }
+  bool CrossesWallAt(float z) const {
+    if ((from.z - z) * (to.z - z) >= 0) return false;
+    const float x = glm::mix(from.x, to.x, (z - from.z) / (to.z - from.z));
+    return std::abs(x) <= wayLength / 2;
+  }
+};
 
 TEST(PersonalSpace, AWalkerWaitsForOneWhoStandsInANarrowWayAndGoesOnWhenItMoves) {
   MakeNarrowWay();
@@ -106,11 +128,71 @@ TEST(PersonalSpace, AWalkerWaitsForOneWhoStandsInANarrowWayAndGoesOnWhenItMoves)
 
 TEST(PersonalSpace, TwoWhoMeetInANarrowWayBothGetThrough) {
   MakeNarrowWay();
-  NavAgent& one = MakePerson({-5, 0, 0});
-  NavAgent& other = MakePerson({5, 0, 0});
-  one.SetDestination({5, 0, 0});
-  other.SetDestination({-5, 0, 0});
-  EXPECT_TRUE(RunUntil([&] { return Arrived(one) && Arrived(other); }, 20));
+  NavAgent& one = MakePerson({-9, 0, 0});
+  NavAgent& other = MakePerson({9, 0, 0});
+  one.SetDestination({9, 0, 0});
+  other.SetDestination({-9, 0, 0});
+  EXPECT_TRUE(RunUntil([&] { return Arrived(one) && Arrived(other); }, 40));
+}
+
+}  // namespace
+
+namespace {
+
+// The player stands in a narrow way while a crowd comes along it, then walks at them and pushes them back, and then
+// leaves by the far end. Nobody is pushed through a wall, nor seen to jump, nor into anybody else: where there is no
+// room they wait, or back off, and in the end they all get through.
+TEST(PersonalSpace, ACrowdPushedByThePlayerInANarrowWayStaysOnItsSideOfEveryWall) {
+  for (const float width : {1.2f, 2.0f}) {
+    SCOPED_TRACE(fmt::format("a way {} wide", width));
+    SceneObject& way = MakeNarrowWay(width);
+    SceneObject& player = Make("{tag: MainCamera, at: [0, 1.7, 0], Camera: {}}");
+    std::vector<NavAgent*> crowd;
+    for (const Vec3& start : {Vec3(-10, 0, -1), Vec3(-10, 0, 1), Vec3(-11.5f, 0, 0)}) {
+      crowd.push_back(&MakePerson(start));
+      crowd.back()->SetDestination({11, 0, 0});
+    }
+    RunFrames();
+
+    std::map<const PersonalSpace*, Vec3> last;
+    float longest = 0;
+    float closest = std::numeric_limits<float>::max();
+    int throughWalls = 0;
+    const auto watch = [&] {
+      for (const PersonalSpace* person : PersonalSpace::All()) {
+        const Move step{last.contains(person) ? last[person] : person->Object().Position(),
+                        person->Object().Position()};
+        longest = std::max(longest, step.Length());
+        throughWalls += step.CrossesWallAt(-width / 2) || step.CrossesWallAt(width / 2) ? 1 : 0;
+        last[person] = step.to;
+      }
+      closest = std::min(closest, ClosestPair());
+    };
+    const auto walkPlayerTo = [&](float x) {
+      while (std::abs(player.Position().x - x) > 0.01f) {
+        player.SetPosition(MoveTowards(player.Position(), {x, 1.7f, 0}, 1.5f * frameSeconds));
+        RunFrames();
+        watch();
+      }
+    };
+
+    for (int frame = 0; frame < RoundToInt(9 / frameSeconds); ++frame, watch()) RunFrames();
+    walkPlayerTo(-5);
+    walkPlayerTo(wayLength / 2 + 3);
+    player.SetPosition({wayLength / 2 + 3, 1.7f, 2.5f});
+    EXPECT_TRUE(RunUntil(
+        [&] { return watch(), std::ranges::all_of(crowd, [](const NavAgent* person) { return Arrived(*person); }); },
+        40))
+        << "they did not get through";
+
+    EXPECT_EQ(throughWalls, 0);
+    EXPECT_LE(longest, 6 * frameSeconds) << "faster than a brisk step";
+    EXPECT_GE(closest, bodyWidth);
+    for (const NavAgent* person : crowd) person->Object().Destroy();
+    player.Destroy();
+    way.Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace

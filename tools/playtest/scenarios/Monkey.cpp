@@ -11,6 +11,7 @@
 #include "npc/NpcManager.h"
 #include "playtest/player/Computer.h"
 #include "playtest/player/Controls.h"
+#include "playtest/player/Crowding.h"
 #include "playtest/player/LateShop.h"
 #include "playtest/player/Learning.h"
 #include "playtest/player/Popups.h"
@@ -102,6 +103,7 @@ class Monkey {
 
 void PlayOneDay(const RunSettings& settings, JsonObject& report) {
   StartGame(settings);
+  const CrowdWatch crowd(report);
   report["customers_at_last_start"] = NpcManager::instance->Customers().size();
   FollowTutorialUntil(E_TutorialState::引导完成);
   CloseComputer();
@@ -124,13 +126,18 @@ void PlayAtRandom(const Options& options, JsonObject& report) {
     const float seconds = planner.Chance(0.2f) ? planner.Between(0, 3) : planner.Between(20, 180);
     const bool quitsProperly = planner.Chance(0.5f);
     settings.seed = options.run.seed * 1000 + runs;
-    InOwnProcess([&] {
+    const JsonValue figures = InOwnProcess([&] {
       StartGame(settings, prepareSave);
-      Monkey(settings.seed).PlayFor(seconds);
-      Shot(fmt::format("monkey{}", runs));
-      if (quitsProperly) QuitGame();
-      return JsonValue();
+      JsonObject crowding = CrowdWatch::Figures(report);
+      {
+        const CrowdWatch crowd(crowding);
+        Monkey(settings.seed).PlayFor(seconds);
+        Shot(fmt::format("monkey{}", runs));
+        if (quitsProperly) QuitGame();
+      }
+      return JsonValue(std::move(crowding));
     });
+    for (const auto& [key, value] : figures.AsObject()) report[key] = value;
     left -= seconds;
     settings.now += static_cast<int64_t>(seconds + (planner.Chance(0.3f) ? planner.Between(0, 200'000) : 60));
   }

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/WallClock.h"
 #include "engine/store/Store.h"
+#include "playtest/player/Crowding.h"
 #include "playtest/player/Learning.h"
 #include "playtest/scenarios/Scenario.h"
 #include "shopfloor/clock/TimeManager.h"
@@ -37,6 +38,7 @@ void Tutorial(const Options& options, JsonObject& report) {
   StartGame(run, [&] {
     if (options.savedStep > 0) store::SetInt("TUTORIAL_STEP", options.savedStep);
   });
+  const CrowdWatch crowd(report);
   FollowTutorialUntil(lastStep);
   WaitUntil("the tutorial to end", [] { return !TutorialManager::Instance()->InTutorialState(); });
   Shot("tutorial-23");
