@@ -15,6 +15,8 @@ inline Habits habits;
 // Absent unless that screen is on show.
 engine::Handle<engine::SceneObject> ShownScreen(E_UiId id);
 
+// One of those that the player answers, other than the daily settlement.
+bool AnyPopupShown();
 // Deals with the foremost popup. False when there is none.
 bool AnswerPopup();
 void AnswerPopups();

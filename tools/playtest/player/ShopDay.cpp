@@ -2,6 +2,7 @@
 
 #include "npc/NpcManager.h"
 #include "playtest/player/Popups.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Touch.h"
@@ -31,8 +32,15 @@ void StartNextDay() {
     if (!IsDayOver()) WorkUntilClosing();
     AnswerPopups();
     Tap("下一天.btn");
-    if (WaitFor([] { return bool(ShownScreen(E_UiId::DailyCounter)); }, 10)) break;
-    Expect(attempt < tries, "the daily settlement");
+    if (WaitFor([] { return ShownScreen(E_UiId::DailyCounter) || AnyPopupShown(); }, 10) &&
+        ShownScreen(E_UiId::DailyCounter)) {
+      break;
+    }
+    // A screen that opened by itself may have taken the tap, or a customer come back; with neither, the game said no.
+    const bool excused = AnyPopupShown() || !IsDayOver();
+    Expect(excused, "the daily settlement after Next day at the end of the day", FailureKind::Stuck);
+    Expect(attempt < tries, "the daily settlement within three taps of Next day", FailureKind::Stuck);
+    Count(Retry::NextDay);
   }
   AnswerPopups();
 }

@@ -7,10 +7,14 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Looking.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Stocking.h"
 #include "playtest/player/Touch.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/player/PMoveAndView.h"
+#include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RackManager.h"
 
 namespace playtest {
 namespace {
@@ -128,6 +132,66 @@ std::vector<Vec3> SpotsFor(const Component& item) {
   return spots;
 }
 
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 along = (to - from) * level;
+  const float share = glm::dot(along, along) > 0 ? glm::dot((point - from) * level, along) / glm::dot(along, along) : 0;
+  return LevelDistance(point, from + along * std::clamp(share, 0.0f, 1.0f));
+}
+
+// The corners from a point to the goal, the point first.
+std::vector<Vec3> WayBetween(Vec3 from, Vec3 goal) {
+  std::vector<Vec3> way = navigation::FindPath(from, goal);
+  if (way.empty()) way = {from, goal};
+  return way;
+}
+
+// A loose rack lies where it fell, and the paths run through it as though it were not there. One is in the way when it
+// stands before the item, or on the way there from where the trip began, or from where the player stands now.
+Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
+  constexpr float beforeTheItem = 2.5f, onTheWay = 1.3f;
+  const Vec3 place = item.Object().Position() * level;
+  std::vector<std::vector<Vec3>> ways{WayBetween(tripStart, place), WayBetween(Feet(), place)};
+  Handle<RackItem> nearest;
+  float nearestDistance = std::numeric_limits<float>::max();
+  for (const Handle<RackItem>& rack : RackManager::Instance()->RegisteredRacks()) {
+    const bool isLoose = rack && rack->CurrentState() == BaseMovableItem::MovableItemState::未放置;
+    if (!isLoose || item.Object().IsWithin(rack->Object())) continue;
+    const Vec3 middle = rack->Object().Position();
+    float distance = LevelDistance(middle, place) <= beforeTheItem ? 0 : std::numeric_limits<float>::max();
+    for (const std::vector<Vec3>& way : ways) {
+      for (size_t leg = 1; leg < way.size(); ++leg) {
+        distance = std::min(distance, DistanceToSegment(middle, way[leg - 1], way[leg]));
+      }
+    }
+    if (distance <= onTheWay && distance < nearestDistance) {
+      nearest = rack;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+// Puts down the box in hand, carries the rack off, and takes the box up again.
+bool ClearTheWayTo(const Component& item, Vec3 tripStart) {
+  static bool isClearing = false;  // Going to the rack itself must not send the player after another.
+  if (isClearing || Player().HeldFixture()) return false;
+  const Handle<RackItem> rack = LooseRackInTheWay(item, tripStart);
+  if (!rack) return false;
+  isClearing = true;
+  try {
+    const Handle<MyBox> box = Player().CarriedBox();
+    if (box) ThrowBox();
+    CarryOutOfTheWay(rack);
+    if (box) PickUp(box);
+  } catch (...) {
+    isClearing = false;
+    throw;
+  }
+  isClearing = false;
+  Count(Retry::RackInTheWay);
+  return true;
+}
+
 }  // namespace
 
 bool TryWalkTo(Vec3 point) {
@@ -143,18 +207,27 @@ void WalkTo(Vec3 point) {
 }
 
 bool TryGoTo(Handle<Component> item) {
-  constexpr size_t tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
-  for (size_t attempt = 0; attempt < tries; ++attempt) {
+  constexpr int tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
+  constexpr int mostRacksCleared = 3;
+  size_t spotsTried = 0;
+  const Vec3 tripStart = Feet();
+  for (int attempt = 0, racksCleared = 0; attempt < tries; ++attempt) {
     WaitForControls();
     if (!item) return false;
     const std::vector<Vec3> spots = SpotsFor(*item);
-    if (spots.empty()) {
-      Wait(stuckSeconds);
+    if (!spots.empty()) {
+      if (spotsTried++ > 0) Count(Retry::Spot);
+      const Vec3& spot = spots[(spotsTried - 1) % spots.size()];
+      if (spot != Feet()) TryWalkTo(spot);
+      if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
+    }
+    // Where no spot will do, a person carries off what the paths do not know of; such a trip is not a try.
+    if (item && racksCleared < mostRacksCleared && ClearTheWayTo(*item, tripStart)) {
+      ++racksCleared;
+      --attempt;
       continue;
     }
-    const Vec3& spot = spots[attempt % spots.size()];
-    if (spot != Feet()) TryWalkTo(spot);
-    if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
+    if (spots.empty()) Wait(stuckSeconds);
   }
   return false;
 }
