@@ -9,6 +9,7 @@ namespace playtest {
 struct Habits {
   float markup = 2;            // Of the purchase price.
   bool watchesVideos = false;  // For offers that are worth it.
+  bool clearsTheWay = true;    // Carries off a loose rack that bars the way to something.
 };
 inline Habits habits;
 

@@ -28,4 +28,6 @@ void AddRetries(const JsonValue& report) {
   }
 }
 
+void ForgetRetries() { counts.fill(0); }
+
 }  // namespace playtest

@@ -25,5 +25,7 @@ int CountOf(Retry retry);
 engine::JsonObject RetriesReport();
 // Those of a run in another process, in the form of RetriesReport.
 void AddRetries(const engine::JsonValue& report);
+// A process of its own starts with the counts of the one it came from, which are not its own.
+void ForgetRetries();
 
 }  // namespace playtest

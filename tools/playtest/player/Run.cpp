@@ -149,7 +149,10 @@ JsonValue InOwnProcess(const std::function<JsonValue()>& run) {
   std::fflush(nullptr);
   const pid_t child = pipe(ends) == 0 ? fork() : -1;
   if (child < 0) throw Failure("Cannot start another process");
-  if (child == 0) PlayAndReport(run, ends[1]);
+  if (child == 0) {
+    ForgetRetries();
+    PlayAndReport(run, ends[1]);
+  }
 
   close(ends[1]);
   const std::string text = ReadToEnd(ends[0]);

@@ -109,13 +109,17 @@ void Unload(Handle<RackLayout> layer) {
            !layer->IsSameGoods(box->GoodsId());
   };
   // Each hold that brings units over earns another; four in a row that bring none are the end of it.
-  for (int fruitless = 0; !done(); ++fruitless) {
+  for (int holds = 0, fruitless = 0; !done(); ++holds) {
     Expect(fruitless < 4, "the layer to take the goods");
-    if (fruitless > 0) Count(Retry::Aim);
+    if (holds > 0) Count(Retry::Aim);
     WaitForControls();
+    if (!box->IsOPen()) OpenCarton();  // A stray tap on the switch closes it again, and then the layer says so.
     const int before = box->hasCount;
-    GoTo(layer);
-    if (HoldOn(layer, done) || box->hasCount != before) fruitless = -1;
+    GoTo(layer, fruitless > 0 ? Where::AnotherSpot : Where::AnySpot);
+    HoldOn(layer, done);
+    fruitless = box->hasCount == before ? fruitless + 1 : 0;
+    // A loose rack that is pushed about may come between the eye and the layer as soon as the eye is on it.
+    if (fruitless > 0 && !done()) ClearTheWayTo(*layer);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Looking.h"
+#include "playtest/player/Popups.h"
 #include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Stocking.h"
@@ -108,10 +109,11 @@ bool IsInPlainView(const Component& item, Vec3 eye, Vec3 point) {
 }
 
 // The places from which the item can be had under the gaze, the best first.
-std::vector<Vec3> SpotsFor(const Component& item) {
+std::vector<Vec3> SpotsFor(const Component& item, Where where) {
   constexpr float costOfHiddenView = 1000;
   const Vec3 place = item.Object().Position();
-  std::vector<Vec3> candidates{Feet()};
+  std::vector<Vec3> candidates;
+  if (where == Where::AnySpot) candidates.push_back(Feet());
   for (const float distance : {1.9f, 2.7f, 1.2f}) {
     for (int yaw = 0; yaw < 360; yaw += 45) {
       const Vec3 wanted =
@@ -123,6 +125,7 @@ std::vector<Vec3> SpotsFor(const Component& item) {
   std::multimap<float, Vec3> byCost;
   for (const Vec3& spot : candidates) {
     if (LevelDistance(spot, place) > farthestUse) continue;
+    if (where == Where::AnotherSpot && LevelDistance(spot, Feet()) < nearEnough) continue;
     const Vec3 eye = Legs().Head().Position() + (spot - Feet()) * level;
     const std::optional<Vec3> point = AimPointOn(item, eye);
     if (point) byCost.emplace(LengthOf(WayTo(spot)) + (IsInPlainView(item, eye, *point) ? 0 : costOfHiddenView), spot);
@@ -171,10 +174,9 @@ Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
   return nearest;
 }
 
-// Puts down the box in hand, carries the rack off, and takes the box up again.
-bool ClearTheWayTo(const Component& item, Vec3 tripStart) {
+bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
   static bool isClearing = false;  // Going to the rack itself must not send the player after another.
-  if (isClearing || Player().HeldFixture()) return false;
+  if (!habits.clearsTheWay || isClearing || Player().HeldFixture()) return false;
   const Handle<RackItem> rack = LooseRackInTheWay(item, tripStart);
   if (!rack) return false;
   isClearing = true;
@@ -194,6 +196,8 @@ bool ClearTheWayTo(const Component& item, Vec3 tripStart) {
 
 }  // namespace
 
+bool ClearTheWayTo(const Component& item) { return CarryOffWhatBarsTheWay(item, Feet()); }
+
 bool TryWalkTo(Vec3 point) {
   for (;;) {
     WaitForControls();
@@ -206,7 +210,7 @@ void WalkTo(Vec3 point) {
   Expect(arrived, fmt::format("a way from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", Feet().x, Feet().z, point.x, point.z));
 }
 
-bool TryGoTo(Handle<Component> item) {
+bool TryGoTo(Handle<Component> item, Where where) {
   constexpr int tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
   constexpr int mostRacksCleared = 3;
   size_t spotsTried = 0;
@@ -214,7 +218,7 @@ bool TryGoTo(Handle<Component> item) {
   for (int attempt = 0, racksCleared = 0; attempt < tries; ++attempt) {
     WaitForControls();
     if (!item) return false;
-    const std::vector<Vec3> spots = SpotsFor(*item);
+    const std::vector<Vec3> spots = SpotsFor(*item, where);
     if (!spots.empty()) {
       if (spotsTried++ > 0) Count(Retry::Spot);
       const Vec3& spot = spots[(spotsTried - 1) % spots.size()];
@@ -222,7 +226,7 @@ bool TryGoTo(Handle<Component> item) {
       if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
     }
     // Where no spot will do, a person carries off what the paths do not know of; such a trip is not a try.
-    if (item && racksCleared < mostRacksCleared && ClearTheWayTo(*item, tripStart)) {
+    if (item && racksCleared < mostRacksCleared && CarryOffWhatBarsTheWay(*item, tripStart)) {
       ++racksCleared;
       --attempt;
       continue;
@@ -232,9 +236,9 @@ bool TryGoTo(Handle<Component> item) {
   return false;
 }
 
-void GoTo(Handle<Component> item) {
+void GoTo(Handle<Component> item, Where where) {
   const std::string path = item->Object().Path();
-  Expect(TryGoTo(item), "a spot from which to gaze at " + path);
+  Expect(TryGoTo(item, where), "a spot from which to gaze at " + path);
 }
 
 void Use(Handle<Component> item) {

@@ -125,6 +125,7 @@ void PlayAtRandom(const Options& options, JsonObject& report) {
     const bool quitsProperly = planner.Chance(0.5f);
     settings.seed = options.run.seed * 1000 + runs;
     InOwnProcess([&] {
+      habits.clearsTheWay = false;  // What it strews about is for the day after to deal with.
       StartGame(settings, prepareSave);
       Monkey(settings.seed).PlayFor(seconds);
       Shot(fmt::format("monkey{}", runs));
