@@ -1,6 +1,8 @@
 #include "engine/core/Enum.h"
 #include "engine/store/Store.h"
 #include "foundation/player/DataManager.h"
+#include "npc/NpcManager.h"
+#include "npc/staff/Npc_Cashier.h"
 #include "playtest/player/Buying.h"
 #include "playtest/player/Crowding.h"
 #include "playtest/player/Popups.h"
@@ -35,19 +37,26 @@ void PrepareStockedShop() {
   }
 }
 
+bool IsCashierHired() {
+  const Handle<Npc_Cashier> cashier = NpcManager::instance->Cashier();
+  return SettlementManager::instance->HasCashier() || (cashier && cashier->HasJob());
+}
+
 // Through as many nights as it takes.
 void AwaitCustomerAtCounter() {
   while (!IsCustomerWaiting()) {
-    // A cashier that the save has hired keeps the counter for the rest of the day.
-    if (SettlementManager::instance->HasCashier() && !IsDayOver()) {
-      OpenShop();
-      WorkUntilClosing();
-    }
     if (IsDayOver()) {
       LeaveCounter();
       StartNextDay();
       OrderStock(daysDemand);
       TakeDeliveries();
+      continue;
+    }
+    // A cashier that the save has hired keeps the counter, for days maybe, also while on the way to it.
+    if (IsCashierHired()) {
+      OpenShop();
+      WorkUntilClosing();
+      continue;
     }
     if (!IsAtCounter()) OpenShop();
     EnterCounter();
