@@ -175,21 +175,23 @@ Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
 }
 
 bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
-  static bool isClearing = false;  // Going to the rack itself must not send the player after another.
-  if (!habits.clearsTheWay || isClearing || Player().HeldFixture()) return false;
+  // Loose racks lie in heaps, so the way to one may lead past another; but not round in circles.
+  constexpr int deepestHeap = 2;
+  static int depth = 0;
+  if (!habits.clearsTheWay || depth == deepestHeap || Player().HeldFixture()) return false;
   const Handle<RackItem> rack = LooseRackInTheWay(item, tripStart);
   if (!rack) return false;
-  isClearing = true;
+  ++depth;
   try {
     const Handle<MyBox> box = Player().CarriedBox();
     if (box) ThrowBox();
     CarryOutOfTheWay(rack);
     if (box) PickUp(box);
   } catch (...) {
-    isClearing = false;
+    --depth;
     throw;
   }
-  isClearing = false;
+  --depth;
   Count(Retry::RackInTheWay);
   return true;
 }
