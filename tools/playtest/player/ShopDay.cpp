@@ -17,7 +17,8 @@ namespace playtest {
 void OpenShop() {
   if (ShopManager::isOpen || TimeManager::Instance()->IsNight()) return;
   Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
-  WaitUntil("the shop to open", [] { return ShopManager::isOpen; });
+  // The evening of a save that was left late may turn to night under the finger, and then the shop stays shut.
+  WaitUntil("the shop to open", [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); });
 }
 
 bool IsDayOver() {

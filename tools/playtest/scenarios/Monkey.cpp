@@ -107,6 +107,10 @@ void PlayOneDay(const RunSettings& settings, JsonObject& report) {
   CloseComputer();
   LeaveCounter();
   OpenShop();
+  if (!ShopManager::isOpen) {  // It was night already.
+    StartNextDay();
+    OpenShop();
+  }
   WorkUntilClosing();
   StartNextDay();
   QuitGame();
