@@ -15,10 +15,15 @@
 namespace playtest {
 
 void OpenShop() {
-  if (ShopManager::isOpen || TimeManager::Instance()->IsNight()) return;
-  Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
   // The evening of a save that was left late may turn to night under the finger, and then the shop stays shut.
-  WaitUntil("the shop to open", [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); });
+  const auto isSettled = [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); };
+  // A screen that opens by itself may take the tap on the sign.
+  for (int tries = 0; !isSettled(); ++tries) {
+    Expect(tries < 4, "the shop to open");
+    if (tries > 0) Count(Retry::Step);
+    Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
+    WaitFor(isSettled, 2);
+  }
 }
 
 bool IsDayOver() {

@@ -186,7 +186,8 @@ bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
     const Handle<MyBox> box = Player().CarriedBox();
     if (box) ThrowBox();
     CarryOutOfTheWay(rack);
-    if (box) PickUp(box);
+    // One that fell where it cannot be got at is left for later, as any other box on the floor.
+    if (box) TryPickUp(box);
   } catch (...) {
     --depth;
     throw;

@@ -17,7 +17,7 @@ enum class Where {
 bool TryGoTo(engine::Handle<engine::Component> item, Where where = Where::AnySpot);
 void GoTo(engine::Handle<engine::Component> item, Where where = Where::AnySpot);
 // Carries off a loose rack that stands before the item or on the way there, putting down the box in hand meanwhile and
-// taking it up again. False when none is in the way, or the player is not one to do it.
+// taking it up again if it can. False when none is in the way, or the player is not one to do it.
 bool ClearTheWayTo(const engine::Component& item);
 // Goes to it and taps the function button.
 void Use(engine::Handle<engine::Component> item);
