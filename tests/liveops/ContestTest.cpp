@@ -10,6 +10,7 @@
 #include "liveops/activities/ActivityMgr.h"
 #include "liveops/contest/ProfitActivityController.h"
 #include "playtest/player/Popups.h"
+#include "playtest/player/Prizes.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Saves.h"
 #include "playtest/player/Tasks.h"
@@ -204,6 +205,18 @@ TEST_F(Contest, ALowTargetThatAWinLeftIsKept) {
   EXPECT_EQ(Saved().DefaultProfitTarget, 160);
   EXPECT_EQ(Saved().AllPlayerInfo.size(), 100u) << "the rivals are kept";
   EXPECT_TRUE(LoggedErrors().empty()) << LoggedErrors().front();
+}
+
+// The scripted player counts money by the till, so it must know a prize from takings by what the game says of it.
+TEST_F(Contest, ThePrizeIsToldApartFromTheTakingsByTheTipOfTheEnd) {
+  Start(Running(850, 5400 - 20));
+  const PrizeWatch prizes;
+  EventDispatcher::TriggerEvent(E_MessageType::ShowTipsString, "The contest is over. You finished No. 3, said no one");
+  const float before = DataManager::GetCurrentMoney();
+  Wait(11);
+  ASSERT_FALSE(contest->OnActivityState());
+  EXPECT_EQ(prizes.Cents(), 150 * 100) << "fifteenth";
+  EXPECT_EQ(DataManager::GetCurrentMoney() - before, 150);
 }
 
 TEST_F(Contest, ItEndsWhenItsTimeIsUp) {

@@ -1,8 +1,14 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/events/EventDispatcher.h"
 #include "liveops/tasks/TaskDataMgr.h"
+#include "playtest/player/Popups.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Saves.h"
+#include "playtest/player/ShopDay.h"
+#include "playtest/player/Touch.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
@@ -127,6 +133,25 @@ TEST(DayClock, AClockThatNoPlayReachesIsDamage) {
     EXPECT_EQ(read.AsArray()[0].AsNumber(), clock) << saved;
     EXPECT_EQ(read.AsArray()[1].AsInteger(), damaged ? 1 : 0) << saved;
   }
+}
+
+// A sound game never refuses Next day once the day is over, so trying again would only hide the game's fault.
+TEST(ScriptedPlayer, NamesARefusedNextDayTheGamesFault) {
+  StartGame({.dataFolder = test::TempFolder()}, [] {
+    PrepareFreePlay();
+    store::SetFloat("GameTime", 526);
+    store::SetString("GameTimeState", "False,True");
+  });
+  AnswerPopupsAsTheyCome();
+  WaitUntil("the night", IsDayOver);
+  FindShown("下一天.btn")->GetComponent<Button>()->SetInteractable(false);
+  try {
+    StartNextDay();
+    ADD_FAILURE() << "the refusal passed";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::Stuck) << failure.what();
+  }
+  EXPECT_EQ(CountOf(Retry::NextDay), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "playtest/player/Retries.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/boxes/GoodsDeliveryManager.h"
 #include "shopfloor/items/ProductItem.h"
@@ -46,6 +47,25 @@ TEST(Racks, ADeliveredOneWorksOnceItIsPlaced) {
   EXPECT_TRUE(rack.CanUse());
   EXPECT_NEAR(rack.Object().Euler().y, 90, 0.01);
   EXPECT_FALSE(IsWalkable(spot)) << "people go round it";
+}
+
+// The paths run through a loose rack as though it were not there, and its handle takes the gaze off the layer behind.
+TEST(ScriptedPlayer, CarriesOffALooseRackThatLiesBeforeTheLayerItWants) {
+  static constexpr int doubleShelving = 51;
+  static constexpr Vec3 beforeTheProduce{4.6f, 0, 8.5f};
+  EnterShop([] {
+    PrepareStartingRacks({{apples, 3}}, {});
+    PrepareRack(doubleShelving, beforeTheProduce + Vec3(1.9f, 0, 0.9f), 0);  // The produce stand's other neighbour.
+    PrepareLooseRack(doubleShelving, beforeTheProduce, 0);
+  });
+  AnswerPopupsAsTheyCome();
+  const Handle<RackItem> loose = &Rack(3);
+  Wait(3);  // It settles on the floor.
+  ASSERT_FALSE(loose->CanUse());
+
+  GoTo(Rack(0).Layouts()[0]);
+  EXPECT_EQ(CountOf(Retry::RackInTheWay), 1);
+  EXPECT_TRUE(loose->CanUse()) << "it was put up where a rack may stand";
 }
 
 TEST(Racks, NoTwoGoodsShareASlotWhenOneIsTakenDuringTheRefresh) {

@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Gifts.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Touch.h"
 #include "ui/framework/UIManager.h"
@@ -59,6 +60,12 @@ Handle<SceneObject> ShownScreen(E_UiId id) {
   return screen.IsActiveInHierarchy() ? &screen : nullptr;
 }
 
+bool AnyPopupShown() {
+  return std::ranges::any_of(answers, [](const Answer& answer) {
+    return answer.screen != E_UiId::DailyCounter && ShownScreen(answer.screen);
+  });
+}
+
 bool AnswerPopup() {
   bool anyShown = false;
   for (const auto& [id, button, videoButton] : answers) {
@@ -72,6 +79,7 @@ bool AnswerPopup() {
       break;
     }
     if (id == E_UiId::SetValue) ChoosePrice(*screen);
+    if (id == E_UiId::HireWorker) Count(Retry::HiringScreen);
     const auto video = habits.watchesVideos && videoButton ? FindShown(videoButton, screen) : nullptr;
     if (const auto point = ReachablePoint(video ? *video : *FindShown(button, screen))) TapAt(*point);
     break;

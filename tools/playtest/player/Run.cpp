@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "npc/NpcManager.h"
 #include "playtest/player/Listening.h"
+#include "playtest/player/Retries.h"
 
 namespace playtest {
 namespace {
@@ -30,20 +31,45 @@ std::string ReadToEnd(int descriptor) {
   return text;
 }
 
+FailureKind KindNamed(std::string_view name) {
+  for (const FailureKind kind :
+       {FailureKind::Player, FailureKind::GameError, FailureKind::WrongAmount, FailureKind::Stuck}) {
+    if (NameOf(kind) == name) return kind;
+  }
+  return FailureKind::Player;
+}
+
 [[noreturn]] void PlayAndReport(const std::function<JsonValue()>& run, int descriptor) {
   JsonObject report;
+  const auto fail = [&](std::string_view what, FailureKind kind) {
+    report["failure"] = what;
+    report["failure_kind"] = NameOf(kind);
+  };
   try {
     report["answer"] = run();
-    if (!errors.empty()) report["failure"] = "logged: " + errors.front();
+    if (!errors.empty()) fail("logged: " + errors.front(), FailureKind::GameError);
+  } catch (const Failure& failure) {
+    fail(failure.what(), failure.Kind());
   } catch (const std::exception& error) {
-    report["failure"] = error.what();
+    fail(error.what(), FailureKind::GameError);
   }
+  report["retries"] = RetriesReport();
   dprintf(descriptor, "%s", JsonValue(report).ToJson().c_str());
   std::fflush(nullptr);
   _exit(0);
 }
 
 }  // namespace
+
+std::string_view NameOf(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::Player: return "player";
+    case FailureKind::GameError: return "game_error";
+    case FailureKind::WrongAmount: return "game_wrong_amount";
+    case FailureKind::Stuck: return "game_stuck";
+  }
+  return "player";
+}
 
 void Launch(const RunSettings& settings, const std::function<void()>& prepareSave) {
   current = settings;
@@ -98,16 +124,16 @@ bool WaitFor(const std::function<bool()>& condition, float mostSeconds) {
   return true;
 }
 
-void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds) {
+void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds, FailureKind kind) {
   if (WaitFor(condition, mostSeconds)) return;
   Shot("failure");
-  throw Failure(fmt::format("Waited {} s in vain for {}", mostSeconds, what));
+  throw Failure(fmt::format("Waited {} s in vain for {}", mostSeconds, what), kind);
 }
 
-void Expect(bool holds, std::string_view what) {
+void Expect(bool holds, std::string_view what, FailureKind kind) {
   if (holds) return;
   Shot("failure");
-  throw Failure(fmt::format("Expected {}", what));
+  throw Failure(fmt::format("Expected {}", what), kind);
 }
 
 void Shot(std::string_view name) {
@@ -123,17 +149,24 @@ JsonValue InOwnProcess(const std::function<JsonValue()>& run) {
   std::fflush(nullptr);
   const pid_t child = pipe(ends) == 0 ? fork() : -1;
   if (child < 0) throw Failure("Cannot start another process");
-  if (child == 0) PlayAndReport(run, ends[1]);
+  if (child == 0) {
+    ForgetRetries();
+    PlayAndReport(run, ends[1]);
+  }
 
   close(ends[1]);
   const std::string text = ReadToEnd(ends[0]);
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
-  if (status != 0 || text.empty()) throw Failure(fmt::format("The game crashed (wait status {})", status));
+  if (status != 0 || text.empty()) {
+    throw Failure(fmt::format("The game crashed (wait status {})", status), FailureKind::GameError);
+  }
 
   const JsonValue report = JsonValue::Parse(text);
-  if (!report["failure"].IsNull()) throw Failure(report["failure"].AsText());
+  AddRetries(report["retries"]);
+  if (!report["failure"].IsNull())
+    throw Failure(report["failure"].AsText(), KindNamed(report["failure_kind"].AsText()));
   return report["answer"];
 }
 

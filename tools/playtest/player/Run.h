@@ -13,9 +13,24 @@
 // One run of the real game on a simulated clock, with no window. The game is process-wide, so a process holds one run.
 namespace playtest {
 
+// Whose fault a failure is, as the closing report names it.
+enum class FailureKind {
+  Player,       // The player could not do what a person would have done.
+  GameError,    // The game logged an error or threw.
+  WrongAmount,  // The game counted, paid or charged what it should not have.
+  Stuck,        // The game came to a state that no person could leave, or refused what a sound game never refuses.
+};
+std::string_view NameOf(FailureKind kind);
+
 // The game did not do what the player expected of it.
 class Failure : public engine::Error {
-  using Error::Error;
+ public:
+  explicit Failure(const std::string& message, FailureKind kind = FailureKind::Player) : Error(message), kind(kind) {}
+
+  FailureKind Kind() const { return kind; }
+
+ private:
+  FailureKind kind;
 };
 
 struct RunSettings {
@@ -53,10 +68,11 @@ class FrameWatch {
 int FramesIn(float seconds);
 inline void Wait(float seconds) { Step(FramesIn(seconds)); }
 // Throws a Failure that names `what` when the time runs out.
-void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 30);
+void WaitUntil(std::string_view what, const std::function<bool()>& condition, float mostSeconds = 30,
+               FailureKind kind = FailureKind::Player);
 // False when the time runs out.
 bool WaitFor(const std::function<bool()>& condition, float mostSeconds);
-void Expect(bool holds, std::string_view what);
+void Expect(bool holds, std::string_view what, FailureKind kind = FailureKind::Player);
 
 // Writes NAME.png when the run takes pictures.
 void Shot(std::string_view name);
@@ -67,7 +83,7 @@ void ForgetLoggedErrors();
 
 // Plays `run` in a process of its own, which is how a later run comes to find its save. Call it before this process
 // has launched the game. Answers what `run` answered; its failure, crash or logged errors are thrown here. `run` may
-// end without QuitGame, which to the save is the same as being killed.
+// end without QuitGame, which to the save is the same as being killed. Its retries are added to this process's.
 engine::JsonValue InOwnProcess(const std::function<engine::JsonValue()>& run);
 
 }  // namespace playtest

@@ -28,13 +28,25 @@ void PrepareWheel(PrizeWheelActivityData record) {
   GameTool::SaveDataObj(record, PrizeWheelActivityController::SAVE_PRIZE_WHEEL_DATA_KEY_NAME);
 }
 
-void PrepareRack(int row, engine::Vec3 position, float yaw, const std::vector<RackLayoutData>& layers) {
+namespace {
+
+void PrepareRackRecord(RackItemData record, engine::Vec3 position, float yaw) {
   auto ids = GameTool::LoadDataObj<std::vector<std::string>>(RackManager::SAVE_DATA_KEY_NAME);
   ids.push_back(fmt::format("Prepared_Rack{}", ids.size()));
-  RackItemData record{.OnSet = true, .RackGoodsID = row, .RackID = ids.back(), .RackLayoutDatas = layers};
+  record.RackID = ids.back();
   record.RecordPosAndRot(position, engine::FromEuler({0, yaw, 0}));
   GameTool::SaveDataObj(record, record.RackID);
   GameTool::SaveDataObj(ids, RackManager::SAVE_DATA_KEY_NAME);
+}
+
+}  // namespace
+
+void PrepareRack(int row, engine::Vec3 position, float yaw, const std::vector<RackLayoutData>& layers) {
+  PrepareRackRecord({.OnSet = true, .RackGoodsID = row, .RackLayoutDatas = layers}, position, yaw);
+}
+
+void PrepareLooseRack(int row, engine::Vec3 position, float yaw) {
+  PrepareRackRecord({.OnSet = false, .RackGoodsID = row}, position, yaw);
 }
 
 void PrepareStartingRacks(const std::vector<RackLayoutData>& produce, const std::vector<RackLayoutData>& dry) {

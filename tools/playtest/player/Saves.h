@@ -15,6 +15,8 @@ void PrepareWheel(PrizeWheelActivityData record);
 
 // A placed rack of that row of "ItemCfg", relative to the registry's object. With any, the two default racks stay away.
 void PrepareRack(int row, engine::Vec3 position, float yaw, const std::vector<RackLayoutData>& layers = {});
+// One that was delivered and never placed, lying there.
+void PrepareLooseRack(int row, engine::Vec3 position, float yaw);
 // The two racks of a new game where the scene has them, with these goods.
 void PrepareStartingRacks(const std::vector<RackLayoutData>& produce, const std::vector<RackLayoutData>& dry);
 // A box that waits at the door.

@@ -2,6 +2,7 @@
 
 #include "npc/NpcManager.h"
 #include "playtest/player/Popups.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Shopkeeping.h"
 #include "playtest/player/Touch.h"
@@ -14,9 +15,15 @@
 namespace playtest {
 
 void OpenShop() {
-  if (ShopManager::isOpen || TimeManager::Instance()->IsNight()) return;
-  Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
-  WaitUntil("the shop to open", [] { return ShopManager::isOpen; });
+  // The evening of a save that was left late may turn to night under the finger, and then the shop stays shut.
+  const auto isSettled = [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); };
+  // A screen that opens by itself may take the tap on the sign.
+  for (int tries = 0; !isSettled(); ++tries) {
+    Expect(tries < 4, "the shop to open");
+    if (tries > 0) Count(Retry::Step);
+    Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
+    WaitFor(isSettled, 2);
+  }
 }
 
 bool IsDayOver() {
@@ -31,8 +38,15 @@ void StartNextDay() {
     if (!IsDayOver()) WorkUntilClosing();
     AnswerPopups();
     Tap("下一天.btn");
-    if (WaitFor([] { return bool(ShownScreen(E_UiId::DailyCounter)); }, 10)) break;
-    Expect(attempt < tries, "the daily settlement");
+    if (WaitFor([] { return ShownScreen(E_UiId::DailyCounter) || AnyPopupShown(); }, 10) &&
+        ShownScreen(E_UiId::DailyCounter)) {
+      break;
+    }
+    // A screen that opened by itself may have taken the tap, or a customer come back; with neither, the game said no.
+    const bool excused = AnyPopupShown() || !IsDayOver();
+    Expect(excused, "the daily settlement after Next day at the end of the day", FailureKind::Stuck);
+    Expect(attempt < tries, "the daily settlement within three taps of Next day", FailureKind::Stuck);
+    Count(Retry::NextDay);
   }
   AnswerPopups();
 }

@@ -3,7 +3,7 @@
 // The two ends of a shop day, by touches.
 namespace playtest {
 
-// Turns the sign, unless the shop is open or the day is over.
+// Turns the sign, unless the shop is open or the day is over. Night may fall meanwhile, and then the shop stays shut.
 void OpenShop();
 // It is past closing time, and nobody is left to serve.
 bool IsDayOver();

@@ -3,8 +3,10 @@
 #include "engine/physics/RigidBody.h"
 #include "foundation/config/GameDefine.h"
 #include "foundation/config/ItemData.h"
+#include "playtest/player/Buying.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Looking.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Touch.h"
 #include "playtest/player/Walking.h"
@@ -26,11 +28,28 @@ namespace {
 // A screen may open by itself between the look and the tap, so a step is tried a few times.
 bool Attempt(const std::function<void()>& act, const std::function<bool()>& done, float seconds = 1) {
   for (int tries = 0; tries < 4 && !done(); ++tries) {
+    if (tries > 0) Count(Retry::Step);
     WaitForControls();
     act();
     WaitFor([&] { return done() || !HasControls(); }, seconds);
   }
   return done();
+}
+
+// Keeps Use held on the layer while the units fly over, and lets go when the gaze leaves it: someone walks through it,
+// a flying unit nudges the feet, or the price tag comes under it. False when the gaze left or nothing more came over.
+bool HoldOn(Handle<RackLayout> layer, const std::function<bool()>& done) {
+  constexpr float longestStill = 15;  // Seconds without a unit: the layer is not taking them.
+  if (!HasControls() || !IsGazingAt(*layer)) return false;
+  const Finger thumb(Reach(ObjectOf(Control::Function)));
+  for (int units = layer->GoodsCount();;) {
+    const bool moved = WaitFor(
+        [&] { return done() || !HasControls() || !layer || !IsGazingAt(*layer) || layer->GoodsCount() != units; },
+        longestStill);
+    if (!moved || done()) return done();
+    if (!HasControls() || !layer || !IsGazingAt(*layer)) return false;
+    units = layer->GoodsCount();
+  }
 }
 
 // Without waiting for it: the function button goes when the porter takes the box under the gaze.
@@ -89,11 +108,19 @@ void Unload(Handle<RackLayout> layer) {
     return Player().CarriedBox() != box || box->hasCount == 0 || layer->GoodsCount() >= layer->MaxContainers() ||
            !layer->IsSameGoods(box->GoodsId());
   };
-  const auto act = [&] {
-    GoTo(layer);
-    if (HasControls()) HoldFunctionUntil("the box to be unloaded", [&] { return done() || !HasControls(); });
-  };
-  Expect(Attempt(act, done, 0), "the layer to take the goods");
+  // Each hold that brings units over earns another; four in a row that bring none are the end of it.
+  for (int holds = 0, fruitless = 0; !done(); ++holds) {
+    Expect(fruitless < 4, "the layer to take the goods");
+    if (holds > 0) Count(Retry::Aim);
+    WaitForControls();
+    if (!box->IsOPen()) OpenCarton();  // A stray tap on the switch closes it again, and then the layer says so.
+    const int before = box->hasCount;
+    GoTo(layer, fruitless > 0 ? Where::AnotherSpot : Where::AnySpot);
+    HoldOn(layer, done);
+    fruitless = box->hasCount == before ? fruitless + 1 : 0;
+    // A loose rack that is pushed about may come between the eye and the layer as soon as the eye is on it.
+    if (fruitless > 0 && !done()) ClearTheWayTo(*layer);
+  }
 }
 
 void BinBox() {
@@ -146,6 +173,7 @@ void CarryRackTo(Vec3 point, float yaw) {
   // The rack snaps down to its grid, so aim at the middle of the cell.
   const Vec3 aim = point + Vec3(0.05f, 0, 0.05f);
   for (const float side : {0, 90, 270, 45, 315, 180}) {
+    if (side != 0) Count(Retry::RackSpot);
     TryWalkTo(point - FromEuler({0, yaw + side, 0}) * axis::forward * armsLength);
     LookAt(aim);
     Step(2);
@@ -154,10 +182,35 @@ void CarryRackTo(Vec3 point, float yaw) {
   Expect(false, "to get the rack over its spot");
 }
 
+namespace {
+
+bool TryCarryRackTo(Vec3 point, float yaw) {
+  try {
+    CarryRackTo(point, yaw);
+    return true;
+  } catch (const Failure&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 bool TryPlaceRack() {
   WaitForControls();
   Tap(Control::Place);
   return WaitFor([] { return !Player().HeldFixture(); }, 0.2f);
+}
+
+void CarryOutOfTheWay(Handle<RackItem> rack) {
+  LiftRack(rack);
+  const std::optional<RackSpot> spot = FreeRackSpot();
+  if (spot && TryCarryRackTo(spot->point, spot->yaw) && WaitFor(TryPlaceRack, 3)) return;
+  // The door has room to spare: the boxes that cannot be shelved are left there too.
+  const Vec3 door = SceneObject::FindByName("Box_Spawn_Point")->Child(1).Position() * Vec3(1, 0, 1);
+  TryCarryRackTo(door, 0);
+  WaitForControls();
+  Tap(Control::CancelPlace);
+  Expect(WaitFor([] { return !Player().HeldFixture(); }, 1), "the rack to be set down");
 }
 
 }  // namespace playtest

@@ -36,5 +36,7 @@ void LiftRack(engine::Handle<RackItem> rack);
 void CarryRackTo(engine::Vec3 point, float yaw);
 // False when the spot is refused, and the rack is then still in hand.
 bool TryPlaceRack();
+// Puts a loose rack up where a rack may stand; with no such place, sets it down by the door.
+void CarryOutOfTheWay(engine::Handle<RackItem> rack);
 
 }  // namespace playtest

@@ -7,10 +7,15 @@
 #include "engine/ui/widgets/Joystick.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Looking.h"
+#include "playtest/player/Popups.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
+#include "playtest/player/Stocking.h"
 #include "playtest/player/Touch.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/player/PMoveAndView.h"
+#include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RackManager.h"
 
 namespace playtest {
 namespace {
@@ -104,10 +109,11 @@ bool IsInPlainView(const Component& item, Vec3 eye, Vec3 point) {
 }
 
 // The places from which the item can be had under the gaze, the best first.
-std::vector<Vec3> SpotsFor(const Component& item) {
+std::vector<Vec3> SpotsFor(const Component& item, Where where) {
   constexpr float costOfHiddenView = 1000;
   const Vec3 place = item.Object().Position();
-  std::vector<Vec3> candidates{Feet()};
+  std::vector<Vec3> candidates;
+  if (where == Where::AnySpot) candidates.push_back(Feet());
   for (const float distance : {1.9f, 2.7f, 1.2f}) {
     for (int yaw = 0; yaw < 360; yaw += 45) {
       const Vec3 wanted =
@@ -119,6 +125,7 @@ std::vector<Vec3> SpotsFor(const Component& item) {
   std::multimap<float, Vec3> byCost;
   for (const Vec3& spot : candidates) {
     if (LevelDistance(spot, place) > farthestUse) continue;
+    if (where == Where::AnotherSpot && LevelDistance(spot, Feet()) < nearEnough) continue;
     const Vec3 eye = Legs().Head().Position() + (spot - Feet()) * level;
     const std::optional<Vec3> point = AimPointOn(item, eye);
     if (point) byCost.emplace(LengthOf(WayTo(spot)) + (IsInPlainView(item, eye, *point) ? 0 : costOfHiddenView), spot);
@@ -128,7 +135,71 @@ std::vector<Vec3> SpotsFor(const Component& item) {
   return spots;
 }
 
+float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
+  const Vec3 along = (to - from) * level;
+  const float share = glm::dot(along, along) > 0 ? glm::dot((point - from) * level, along) / glm::dot(along, along) : 0;
+  return LevelDistance(point, from + along * std::clamp(share, 0.0f, 1.0f));
+}
+
+// The corners from a point to the goal, the point first.
+std::vector<Vec3> WayBetween(Vec3 from, Vec3 goal) {
+  std::vector<Vec3> way = navigation::FindPath(from, goal);
+  if (way.empty()) way = {from, goal};
+  return way;
+}
+
+// A loose rack lies where it fell, and the paths run through it as though it were not there. One is in the way when it
+// stands before the item, or on the way there from where the trip began, or from where the player stands now.
+Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
+  constexpr float beforeTheItem = 2.5f, onTheWay = 1.3f;
+  const Vec3 place = item.Object().Position() * level;
+  std::vector<std::vector<Vec3>> ways{WayBetween(tripStart, place), WayBetween(Feet(), place)};
+  Handle<RackItem> nearest;
+  float nearestDistance = std::numeric_limits<float>::max();
+  for (const Handle<RackItem>& rack : RackManager::Instance()->RegisteredRacks()) {
+    const bool isLoose = rack && rack->CurrentState() == BaseMovableItem::MovableItemState::未放置;
+    if (!isLoose || item.Object().IsWithin(rack->Object())) continue;
+    const Vec3 middle = rack->Object().Position();
+    float distance = LevelDistance(middle, place) <= beforeTheItem ? 0 : std::numeric_limits<float>::max();
+    for (const std::vector<Vec3>& way : ways) {
+      for (size_t leg = 1; leg < way.size(); ++leg) {
+        distance = std::min(distance, DistanceToSegment(middle, way[leg - 1], way[leg]));
+      }
+    }
+    if (distance <= onTheWay && distance < nearestDistance) {
+      nearest = rack;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
+bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
+  // Loose racks lie in heaps, so the way to one may lead past another; but not round in circles.
+  constexpr int deepestHeap = 2;
+  static int depth = 0;
+  if (!habits.clearsTheWay || depth == deepestHeap || Player().HeldFixture()) return false;
+  const Handle<RackItem> rack = LooseRackInTheWay(item, tripStart);
+  if (!rack) return false;
+  ++depth;
+  try {
+    const Handle<MyBox> box = Player().CarriedBox();
+    if (box) ThrowBox();
+    CarryOutOfTheWay(rack);
+    // One that fell where it cannot be got at is left for later, as any other box on the floor.
+    if (box) TryPickUp(box);
+  } catch (...) {
+    --depth;
+    throw;
+  }
+  --depth;
+  Count(Retry::RackInTheWay);
+  return true;
+}
+
 }  // namespace
+
+bool ClearTheWayTo(const Component& item) { return CarryOffWhatBarsTheWay(item, Feet()); }
 
 bool TryWalkTo(Vec3 point) {
   for (;;) {
@@ -142,26 +213,35 @@ void WalkTo(Vec3 point) {
   Expect(arrived, fmt::format("a way from ({:.1f}, {:.1f}) to ({:.1f}, {:.1f})", Feet().x, Feet().z, point.x, point.z));
 }
 
-bool TryGoTo(Handle<Component> item) {
-  constexpr size_t tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
-  for (size_t attempt = 0; attempt < tries; ++attempt) {
+bool TryGoTo(Handle<Component> item, Where where) {
+  constexpr int tries = 5;  // On the way it may be kicked aside, or someone may step in front of it.
+  constexpr int mostRacksCleared = 3;
+  size_t spotsTried = 0;
+  const Vec3 tripStart = Feet();
+  for (int attempt = 0, racksCleared = 0; attempt < tries; ++attempt) {
     WaitForControls();
     if (!item) return false;
-    const std::vector<Vec3> spots = SpotsFor(*item);
-    if (spots.empty()) {
-      Wait(stuckSeconds);
+    const std::vector<Vec3> spots = SpotsFor(*item, where);
+    if (!spots.empty()) {
+      if (spotsTried++ > 0) Count(Retry::Spot);
+      const Vec3& spot = spots[(spotsTried - 1) % spots.size()];
+      if (spot != Feet()) TryWalkTo(spot);
+      if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
+    }
+    // Where no spot will do, a person carries off what the paths do not know of; such a trip is not a try.
+    if (item && racksCleared < mostRacksCleared && CarryOffWhatBarsTheWay(*item, tripStart)) {
+      ++racksCleared;
+      --attempt;
       continue;
     }
-    const Vec3& spot = spots[attempt % spots.size()];
-    if (spot != Feet()) TryWalkTo(spot);
-    if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;
+    if (spots.empty()) Wait(stuckSeconds);
   }
   return false;
 }
 
-void GoTo(Handle<Component> item) {
+void GoTo(Handle<Component> item, Where where) {
   const std::string path = item->Object().Path();
-  Expect(TryGoTo(item), "a spot from which to gaze at " + path);
+  Expect(TryGoTo(item, where), "a spot from which to gaze at " + path);
 }
 
 void Use(Handle<Component> item) {

@@ -9,9 +9,16 @@ namespace playtest {
 bool TryWalkTo(engine::Vec3 point);
 void WalkTo(engine::Vec3 point);
 
+enum class Where {
+  AnySpot,
+  AnotherSpot,  // Not where the player stands: from there, the gaze did not stay on the item.
+};
 // Walks to a spot a few steps from the item (see Looking.h), unless this is one, and ends with it under the gaze.
-bool TryGoTo(engine::Handle<engine::Component> item);
-void GoTo(engine::Handle<engine::Component> item);
+bool TryGoTo(engine::Handle<engine::Component> item, Where where = Where::AnySpot);
+void GoTo(engine::Handle<engine::Component> item, Where where = Where::AnySpot);
+// Carries off a loose rack that stands before the item or on the way there, putting down the box in hand meanwhile and
+// taking it up again if it can. False when none is in the way, or the player is not one to do it.
+bool ClearTheWayTo(const engine::Component& item);
 // Goes to it and taps the function button.
 void Use(engine::Handle<engine::Component> item);
 

@@ -4,6 +4,7 @@
 
 #include "engine/platform/CommandLine.h"
 #include "playtest/player/Listening.h"
+#include "playtest/player/Retries.h"
 #include "playtest/scenarios/Scenario.h"
 
 using namespace engine;
@@ -23,13 +24,21 @@ bool Play(Scenario scenario, Options options) {
   if (options.run.dataFolder.empty()) options.run.dataFolder = scratch.path;
 
   JsonObject report{{"ok", false}, {"errors", 0}};
+  const auto fail = [&](std::string_view what, FailureKind kind) {
+    report["failure"] = what;
+    report["failure_kind"] = NameOf(kind);
+  };
   try {
     options.twice ? PlayTwice(scenario, options, report) : scenario(options, report);
     report["ok"] = LoggedErrors().empty();
+    if (!LoggedErrors().empty()) report["failure_kind"] = NameOf(FailureKind::GameError);
+  } catch (const Failure& failure) {
+    fail(failure.what(), failure.Kind());
   } catch (const std::exception& failure) {
-    report["failure"] = failure.what();
+    fail(failure.what(), FailureKind::GameError);  // The game threw.
   }
   report["errors"] = LoggedErrors().size();
+  report["retries"] = RetriesReport();
   if (!options.run.soundFile.empty()) report["sound"] = listening::Report();
   fmt::print("{}\n", JsonValue(report).ToJson());
   return report["ok"].AsBool();

@@ -109,6 +109,10 @@ void PlayOneDay(const RunSettings& settings, JsonObject& report) {
   CloseComputer();
   LeaveCounter();
   OpenShop();
+  if (!ShopManager::isOpen) {  // It was night already.
+    StartNextDay();
+    OpenShop();
+  }
   WorkUntilClosing();
   StartNextDay();
   QuitGame();
@@ -127,6 +131,7 @@ void PlayAtRandom(const Options& options, JsonObject& report) {
     const bool quitsProperly = planner.Chance(0.5f);
     settings.seed = options.run.seed * 1000 + runs;
     const JsonValue figures = InOwnProcess([&] {
+      habits.clearsTheWay = false;  // What it strews about is for the day after to deal with.
       StartGame(settings, prepareSave);
       JsonObject crowding = CrowdWatch::Figures(report);
       {
