@@ -1,6 +1,9 @@
 #include "npc/body/PersonalSpace.h"
 
 #include <algorithm>
+#include <limits>
+#include <numbers>
+#include <tuple>
 
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
@@ -39,8 +42,9 @@ constexpr float foresightSeconds = 0.45f;
 constexpr float groundReach = 0.3f;
 // A spot to put somebody on is one that a step from where the game wanted it reaches this nearly.
 constexpr float reachedSpot = 0.01f;
-constexpr int spotsOnARing = 8;
-constexpr int rings = 3;
+// Rings elbow room apart about the spot, each with as many places as stand elbow room apart round it: room for some
+// ninety, as many as a save may bring back to one point of the pavement at once.
+constexpr int rings = 5;
 
 // A walker waits for one who stands nearer than this ahead of it, between their middles, when it cannot pass at
 // either side.
@@ -210,21 +214,26 @@ bool PersonalSpace::StaysClear(Vec3 place) const {
 Handle<Camera> PersonalSpace::Viewer() const { return keepsToGround ? nullptr : Camera::Main(); }
 
 // The nearest of the spots on rings about `place` that stands clear of everybody and that one reaches from there.
+// Failing that, the one with the most room, rather than on top of somebody.
 Vec3 PersonalSpace::FreeSpotNear(Vec3 place) const {
+  Vec3 roomiest = place;
+  float mostRoom = -1;
   for (int ring = 0; ring <= rings; ++ring) {
-    const int count = ring == 0 ? 1 : spotsOnARing;
+    const int count = std::max(1, static_cast<int>(2 * std::numbers::pi_v<float> * static_cast<float>(ring)));
     for (int i = 0; i < count; ++i) {
-      const Quat direction = FromEuler({0, 360.0f * static_cast<float>(i) / spotsOnARing, 0});
+      const Quat direction = FromEuler({0, 360.0f * static_cast<float>(i) / static_cast<float>(count), 0});
       const Vec3 spot = place + direction * axis::forward * (elbowRoom * static_cast<float>(ring));
       const std::optional<Vec3> step = navigation::StepOnGround(place, spot, groundReach);
       if (step && LevelDistance(place + *step, spot) > reachedSpot) continue;
-      const bool isFree = std::ranges::none_of(All(), [&](const PersonalSpace* other) {
-        return other != this && other->placements > 0 && LevelDistance(spot, other->figure) < elbowRoom;
-      });
-      if (isFree) return spot;
+      float room = std::numeric_limits<float>::infinity();
+      for (const PersonalSpace* other : All()) {
+        if (other != this && other->placements > 0) room = std::min(room, LevelDistance(spot, other->figure));
+      }
+      if (room >= elbowRoom) return spot;
+      if (room > mostRoom) std::tie(roomiest, mostRoom) = std::tuple(spot, room);
     }
   }
-  return place;
+  return roomiest;
 }
 
 void PersonalSpace::WaitOrWalkOn(float seconds) {

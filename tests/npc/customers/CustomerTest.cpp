@@ -2,6 +2,7 @@
 #include "npc/ShopWithPeople.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/Npc_Dressed.h"
+#include "npc/body/PersonalSpace.h"
 #include "npc/customers/CustomerIndex.h"
 #include "shopfloor/items/ProductItem.h"
 #include "support/LogWatch.h"
@@ -107,6 +108,33 @@ TEST(Customers, WithoutARecordOrGoodsTheyAreDroppedAndADamagedListKeepsItsBeginn
   EXPECT_EQ(Describe(*People().Customers()[0]), "Cut true 2,1,0: 0 3");
   EXPECT_EQ(GameTool::GetString(CustomerIndex::SAVE_DATA_KEY), "1@Cut,1");
   EXPECT_EQ(People().InShopNpcCount(), 0);
+}
+
+// All of them come back at one point of the pavement, and each must find a place of its own there, or the first frame
+// shows two bodies in one.
+TEST(Customers, ManyBackFromASaveStandApartFromTheirFirstFrame) {
+  static constexpr int count = 30;
+  EnterShop([] {
+    std::string list = fmt::format("{}@", count);
+    for (int i = 0; i < count; ++i) {
+      const std::string id = fmt::format("Back{}", i);
+      list += id + ",0;";
+      GameTool::SetString(id, "去排队;0,0,0;1,1,1;1@0");
+    }
+    list.pop_back();
+    GameTool::SetString(CustomerIndex::SAVE_DATA_KEY, list);
+  });
+  WaitUntil("the customers to be back", [] { return People().HasRestoredPeople(); });
+  const auto customers = People().Customers();
+  ASSERT_EQ(customers.size(), count);
+  for (size_t one = 0; one < customers.size(); ++one) {
+    const Vec3 here = customers[one]->Object().GetComponentInChildren<PersonalSpace>()->Object().Position();
+    for (size_t other = one + 1; other < customers.size(); ++other) {
+      const Vec3 there = customers[other]->Object().GetComponentInChildren<PersonalSpace>()->Object().Position();
+      // Put down apart, they never step nearer than half a metre.
+      EXPECT_GE(glm::distance(here * onTheLevel, there * onTheLevel), 0.5f) << one << " and " << other;
+    }
+  }
 }
 
 TEST(Customers, TheForcedOnesWantOneThingEachAndTheFirstIsFollowed) {
