@@ -28,16 +28,19 @@ bool IsShown(Control control) { return ObjectOf(control).IsActiveInHierarchy(); 
 bool HasControls() { return GameDefine::p_Control && Player().CanMove() && ReachablePoint(ObjectOf(Control::Jump)); }
 
 void DealWithWhatIsInTheWay() {
-  static bool isDealing = false;
-  if (!whileControlsAreAway || isDealing) return;
-  isDealing = true;
+  // A screen may open over the one that is being dealt with, as a gift over the price screen, and is dealt with first;
+  // but no deeper, or something that is never done would call itself for ever.
+  constexpr int deepest = 2;
+  static int depth = 0;
+  if (!whileControlsAreAway || depth == deepest) return;
+  ++depth;
   try {
     whileControlsAreAway();
   } catch (...) {
-    isDealing = false;
+    --depth;
     throw;
   }
-  isDealing = false;
+  --depth;
 }
 
 void WaitForControls() {
