@@ -117,6 +117,7 @@ void PersonalSpace::FollowRoot(float seconds) {
 
 void PersonalSpace::Step(float seconds) {
   const Vec3 start = offset;
+  const bool stands = !walks && glm::length(velocity) < leastWalkingPace;
   offset = MoveTowards(offset, {}, returnPace * seconds);
   for (const PersonalSpace* other : All()) {
     if (other == this || other->placements == 0) continue;
@@ -124,6 +125,12 @@ void PersonalSpace::Step(float seconds) {
     if (other->loadAhead > 0) {
       const Vec3 load = other->figure + other->Object().Forward() * onTheLevel * other->loadAhead;
       offset += StepAwayFrom(root + offset, load, other->velocity, elbowRoom);
+    }
+    // One who stands also steps out of the way that a walker's figure has yet to go after its root. Where it stands too
+    // near a wall for anybody to pass, as a queue does along the counter, the walker's figure would be kept back at
+    // the corner for good: its walk, which comes back for it there, finds the same way past it each time.
+    if (stands && other->walks) {
+      offset += StepAwayFrom(root + offset, other->WayTowards(root + offset), {}, elbowRoom);
     }
   }
   if (const auto viewer = Camera::Main()) {
@@ -148,6 +155,13 @@ void PersonalSpace::Step(float seconds) {
   }
   offset = (figure - root) * onTheLevel;
   Object().SetPosition(figure);
+}
+
+Vec3 PersonalSpace::WayTowards(Vec3 place) const {
+  const Vec3 way = (root - figure) * onTheLevel;
+  const float squared = glm::dot(way, way);
+  if (squared <= 0) return figure;
+  return figure + way * std::clamp(glm::dot((place - figure) * onTheLevel, way) / squared, 0.0f, 1.0f);
 }
 
 Vec3 PersonalSpace::StepAwayFrom(Vec3 here, Vec3 place, Vec3 otherVelocity, float room) const {
@@ -238,8 +252,10 @@ Vec3 PersonalSpace::FreeSpotNear(Vec3 place) const {
 
 void PersonalSpace::WaitOrWalkOn(float seconds) {
   const Handle<NavAgent> agent = Object().Parent()->GetComponent<NavAgent>();
+  walks = false;
   if (!agent) return;
   const bool walking = agent->IsEnabled() && agent->Destination() && agent->Heading() != Vec3(0);
+  walks = walking;
   const bool blocked = walking && IsBlocked(*agent);
   patientAgainIn = std::max(patientAgainIn - seconds, 0.0f);
   if (waited > 0) {

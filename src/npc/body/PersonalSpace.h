@@ -13,7 +13,8 @@ class NavAgent;
 // walks: over the walkable ground, never through a wall, a rack or a counter, no faster than a brisk step, and never
 // nearer to anybody than a body is wide. Where it cannot keep up, its walk waits for it. A walker who finds somebody
 // standing in its way, with no room to pass, waits where it stands until the way clears; never for long, so that no
-// crowd can ever block a door or an aisle, and then it goes round, or backs off, as the others let it.
+// crowd can ever block a door or an aisle, and then it goes round, or backs off, as the others let it. Whoever stands
+// steps out of the way that a walker's figure has yet to go after its root.
 class PersonalSpace : public engine::Listed<PersonalSpace> {
  public:
   // The others also keep clear of what the person carries this far in front of it.
@@ -39,6 +40,8 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
 
   // The step from `here` that would clear somebody else by `room`.
   engine::Vec3 StepAwayFrom(engine::Vec3 here, engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
+  // The point nearest to `place` on the level between the figure and its root.
+  engine::Vec3 WayTowards(engine::Vec3 place) const;
   // What of the step from the figure towards `to` the ground and the others let it take.
   engine::Vec3 OverGround(engine::Vec3 to) const;
   engine::Vec3 KeepingClear(engine::Vec3 to);
@@ -57,6 +60,7 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   float loadAhead = 0;
   int placements = 0;
   bool keepsToGround = false;
+  bool walks = false;  // Its walk has a way ahead.
   engine::Vec3 root;
   engine::Vec3 figure;    // Where the figure stood when everybody last stepped.
   engine::Vec3 offset;    // Of the figure from the root, along the world's axes, as the root carries it.

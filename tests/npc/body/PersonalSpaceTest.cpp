@@ -135,6 +135,34 @@ TEST(PersonalSpace, TwoWhoMeetInANarrowWayBothGetThrough) {
   EXPECT_TRUE(RunUntil([&] { return Arrived(one) && Arrived(other); }, 40));
 }
 
+// A queue along the side of a counter and round its end, too near it for anybody to pass between the two, and its new
+// head, who has come round the counter's end from the back of the queue and stands at the corner. Its way to the head
+// spot runs along the counter, past the queue: those who stand in it step aside.
+TEST(PersonalSpace, TheHeadOfAQueueAlongTheCounterGetsPastThoseWhoStandInIt) {
+  Make(R"(
+    NavSurface:
+    children:
+      - {at: [0, -0.1, 1], BoxCollider: {size: [8, 0.2, 10]}}
+      - {at: [0, 1.5, 0.1], BoxCollider: {size: [0.92, 3, 3.2]}}
+  )");
+  NavAgent& head = MakePerson({-0.48f, 0, 2});
+  head.speed = 2.5f;
+  head.angularSpeed = 180;
+  head.stoppingDistance = 0.15f;
+  for (const Vec3& spot :
+       {Vec3(-1.22f, 0, 1.04f), Vec3(-1.19f, 0, 2.05f), Vec3(-1.22f, 0, 2.8f), Vec3(-1.22f, 0, 3.66f)}) {
+    MakePerson(spot);
+  }
+  const Vec3 headSpot(-1.02f, 0, 0.05f);
+  head.SetDestination(headSpot);
+  float closest = std::numeric_limits<float>::max();
+
+  EXPECT_TRUE(RunUntil([&] { return closest = std::min(closest, ClosestPair()), Arrived(head); }, 30))
+      << "it never got past them";
+  EXPECT_THAT(head.Object().Position(), IsNear(headSpot, 0.2f));
+  EXPECT_GE(closest, bodyWidth);
+}
+
 }  // namespace
 
 namespace {
