@@ -62,7 +62,7 @@ TEST(ScriptedPlayer, CarriesOffALooseRackThatLiesBeforeTheLayerItWants) {
   const Handle<RackItem> loose = &Rack(3);
   ASSERT_GT(glm::distance(loose->Object().LocalPosition(), beforeTheProduce), 0.5f) << "a start lays it on free floor";
   loose->Object().SetLocalPosition(beforeTheProduce);  // Where a push in play may leave it.
-  Wait(3);  // It settles on the floor.
+  Wait(3);                                             // It settles on the floor.
   ASSERT_FALSE(loose->CanUse());
   ASSERT_THAT(loose->Object().LocalPosition(), IsNear(beforeTheProduce, 0.1f));
 
