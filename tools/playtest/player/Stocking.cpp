@@ -87,9 +87,24 @@ Handle<RackLayout> LayerFor(int goodsId) {
   return empty;
 }
 
+namespace {
+
+void SetDownHeldRack() {
+  WaitForControls();
+  Tap(Control::CancelPlace);
+  Expect(WaitFor([] { return !Player().HeldFixture(); }, 1), "the rack to be set down");
+}
+
+}  // namespace
+
 bool TryPickUp(Handle<MyBox> box) {
   const auto act = [box] {
     if (box && !box->HasBeTake() && TryGoTo(box)) TapIfShown(Control::Function);
+    // A loose rack pushed over the box takes the tap meant for the box, and a person sets it down again.
+    if (Player().HeldFixture()) {
+      Count(Retry::Step);
+      SetDownHeldRack();
+    }
   };
   return Attempt(act, [] { return bool(Player().CarriedBox()); });
 }
@@ -208,9 +223,7 @@ void CarryOutOfTheWay(Handle<RackItem> rack) {
   // The door has room to spare: the boxes that cannot be shelved are left there too.
   const Vec3 door = SceneObject::FindByName("Box_Spawn_Point")->Child(1).Position() * Vec3(1, 0, 1);
   TryCarryRackTo(door, 0);
-  WaitForControls();
-  Tap(Control::CancelPlace);
-  Expect(WaitFor([] { return !Player().HeldFixture(); }, 1), "the rack to be set down");
+  SetDownHeldRack();
 }
 
 }  // namespace playtest
