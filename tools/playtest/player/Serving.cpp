@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
+#include "engine/ui/input/HitTest.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Popups.h"
 #include "playtest/player/Run.h"
@@ -44,8 +45,14 @@ void LeaveCounter() {
 
 bool IsCustomerWaiting() { return Checkout().SubmittedProductsCount() > 0 || IsPaymentOpen(); }
 
+// Where no button lies over it: the night's banner slides in over the counter when a payment ends, and its Next day
+// would take the tap.
 void TapProduct(const ProductItem& product) {
-  TapAt(Camera::Main()->WorldToScreen(product.GetComponent<MeshRenderer>()->WorldBounds().Center()));
+  const Bounds& bounds = product.GetComponent<MeshRenderer>()->WorldBounds();
+  for (const Vec3& share : {Vec3(0.5f), Vec3(0.2f, 0.5f, 0.5f), Vec3(0.8f, 0.5f, 0.5f), Vec3(0.5f, 0.8f, 0.5f)}) {
+    const Vec2 point = Camera::Main()->WorldToScreen(bounds.min + bounds.Size() * share);
+    if (!pointers::ScreenHitAt(point)) return TapAt(point);
+  }
 }
 
 void ScanGoods() {
