@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "shopfloor/racks/RackItem.h"
+#include "shopfloor/racks/RayCheck.h"
 
 using namespace engine;
 
@@ -12,7 +13,6 @@ namespace {
 constexpr float slack = 0.02f;
 // Loose racks lie on a coarser grid than the placing one: the search stays short even in a full shop.
 constexpr float searchStep = 0.2f;
-constexpr float rayHeight = 5;
 
 }  // namespace
 
@@ -45,7 +45,8 @@ bool FloorSpot::IsOverFloor(const Volume& placed) const {
   const Vec3 below = placed.center - placed.rotation * Vec3(0, placed.halfSize.y, 0);
   for (const Vec3& corner : {Vec3(0), reach, reach * Vec3(-1, 0, 1), reach * Vec3(1, 0, -1), -reach}) {
     const Vec3 point = below + placed.rotation * corner;
-    if (!physics::Raycast({point + axis::up * rayHeight, -axis::up}, 2 * rayHeight, floor)) return false;
+    if (!physics::Raycast({point + axis::up * RayCheck::rayHeight, -axis::up}, 2 * RayCheck::rayHeight, floor))
+      return false;
   }
   return true;
 }

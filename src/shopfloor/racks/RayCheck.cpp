@@ -7,8 +7,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float rayHeight = 5;
-constexpr float checkDis = 10;
+constexpr float checkDis = 2 * RayCheck::rayHeight;
 constexpr size_t mostHits = 8;
 
 }  // namespace
