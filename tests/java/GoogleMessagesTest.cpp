@@ -38,8 +38,37 @@ TEST_F(GoogleChannel, OneLoginAnswerServesBothLoginsOnceAndItsTokenIsNeverLogged
     EXPECT_EQ(TakeHeard(), expected);
     javaSide::TakeCalls();
   }
-  EXPECT_THAT(LoggedLines(), Contains(EndsWith(R"(OnLoginSuc {"userId":"u1","username":"店长🛒","token":"***"})")));
+  EXPECT_THAT(LoggedLines(),
+              Contains(EndsWith(R"(OnLoginSuc (56 bytes) {"userId":"***","username":"***","token":"***"})")));
   EXPECT_THAT(LoggedLines(), Each(Not(HasSubstr("s3cret"))));
+}
+
+// Each line that carries something of the player's or of a server's: a token in a query, in a head, in a member of a
+// short body, or all of a short bare body.
+TEST_F(GoogleChannel, MasksEverySecretInItsLog) {
+  sdk.HttpGet("http://127.0.0.1:9/shop?token=s3cret&page=2", {}, {}, {{"Authorization", "s3cret"}});
+  Send("OnAdResult", R"({"eventType":"onAdClick","adType":"banner","adId":"https://ads.example/c?sig=s3cret"})");
+  sdk.Track("shop", {{"session_token", "s3cret"}, {"day", 3}}, EventLevel::Level_0);
+  javaSide::Answer("getDeviceInfo", R"({"gaid":"s3cret","gameCode":31})");
+  sdk.GetDeviceInfo();
+  sdk.SaveSnapshot("s3cret", {}, {});
+  Send("OnSnapshotResult", R"({"type":"login","code":"2001","data":"{\"player_id\":\"s3cret\"}"})");
+  Send("OnSnapshotResult", R"({"type":"load","code":"8000","data":"s3cret"})");
+  sdk.StartSnapshot({}, {});
+  sdk.RequestAssetDelivery("base", {});
+  Send("OnPadResult", R"({"code":"2","data":"{packName=base, accessKey=s3cret}"})");
+  const std::string deviceId = sdk.GetDeviceUniqueID();
+
+  const auto& lines = LoggedLines();
+  EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("s3cret"), HasSubstr(deviceId)))));
+  EXPECT_THAT(lines, Contains(HasSubstr(R"(http://127.0.0.1:9/shop?token=***&page=*** header:["Authorization"])")));
+  EXPECT_THAT(lines, Contains(EndsWith("scene:https://ads.example/c?sig=***")));
+  EXPECT_THAT(lines, Contains(HasSubstr(R"(items:{"session_token":"***","day":3})")));
+  EXPECT_THAT(lines, Contains(EndsWith(R"(GetDeviceInfo (31 bytes) {"gaid":"***","gameCode":31})")));
+  EXPECT_THAT(lines, Contains(EndsWith("SaveSnapshot (6 bytes)")));
+  EXPECT_THAT(lines, Contains(EndsWith(R"(code:2001,data:(22 bytes) {"player_id":"***"})")));
+  EXPECT_THAT(lines, Contains(EndsWith("code:8000,data:(6 bytes)")));
+  EXPECT_THAT(lines, Contains(EndsWith("code=2, data=(33 bytes)")));
 }
 
 TEST_F(GoogleChannel, ARewardedAdvertisementPaysOnceAndOnlyForARewardBeforeItsClose) {

@@ -70,6 +70,19 @@ TEST(RemoteConfiguration, AFieldBeyondItsReachRefusesTheRecordByName) {
       {R"({"is_show_price":-1})", "is_show_price"},
       {R"({"is_show_price":2})", "is_show_price"},
       {R"({"inter_show_level":")" + longTable + R"(0"})", "inter_show_level"},
+      {R"({"inter_show_level":null})", "inter_show_level"},
+      {R"({"inter_show_level":""})", "inter_show_level"},
+      {R"({"inter_show_level":" "})", "inter_show_level"},
+      {R"({"inter_show_level":"x@y,z"})", "inter_show_level"},
+      {R"({"inter_show_level":"-5@-1,-2"})", "inter_show_level"},
+      {R"({"inter_show_level":"0@1;x@2"})", "inter_show_level"},
+      {R"({"inter_show_level":"0@1;"})", "inter_show_level"},
+      {R"({"inter_show_level":"0@1,,2"})", "inter_show_level"},
+      {R"({"inter_show_level":"0@1@2"})", "inter_show_level"},
+      {R"({"inter_show_level":"3"})", "inter_show_level"},
+      {R"({"inter_show_level":"0@99999999999"})", "inter_show_level"},
+      {R"({"inter_show_level":5})", "inter_show_level"},
+      {R"({"extra_inter_guide":null})", "extra_inter_guide"},
       {R"({"inter_show_cash_interval":-1})", "inter_show_cash_interval"},
       {R"({"inter_show_cash_interval":1000001})", "inter_show_cash_interval"},
       {R"({"inter_show_stop_timer":0.99})", "inter_show_stop_timer"},
@@ -105,10 +118,10 @@ TEST(RemoteConfiguration, AFieldBeyondItsReachRefusesTheRecordByName) {
   EXPECT_THAT(refusal(R"({"unknown":")" + std::string(300'000, ' ') + R"("})"), testing::StartsWith("The answer is"));
   EXPECT_EQ(refusal("{}"), "");
   // Every letter of the longest table escaped.
-  std::string escaped;
-  for (int letter = 0; letter < 16 * 1024; ++letter) escaped += "\\u0030";
+  std::string escaped = "0@";
+  for (int letter = 2; letter < 16 * 1024; ++letter) escaped += "\\u0030";
   EXPECT_EQ(refusal(R"({"inter_show_level":")" + escaped + R"("})"), "");
-  EXPECT_EQ(refusal(R"({"is_show_price":0,"inter_show_level":"","inter_show_cash_interval":0,)"
+  EXPECT_EQ(refusal(R"({"is_show_price":0,"inter_show_level":"0@","inter_show_cash_interval":0,)"
                     R"("inter_show_stop_timer":1,"packageBuyTime":0,"maximum_energy_usage_on_set_value":0,)"
                     R"("free_product_interval":1,"noads_interval":0,"profit_active_day":0,"is_must_network":0,)"
                     R"("frame_time_threshold":50,"show_delay_time":0})"),
@@ -142,6 +155,23 @@ TEST(RemoteConfiguration, ARefusedRecordLeavesTheLastGoodOneAndItsSavedTable) {
   for (int checkout = 0; checkout < 5; ++checkout) EventDispatcher::TriggerEvent(E_MessageType::顾客结账完毕);
   Step(2);
   EXPECT_FALSE(ShownScreen(E_UiId::SurpriseReward));
+}
+
+// A table that does not read is refused with the rest of its record, and never saved over the last good one.
+class RemoteConfigurationWithABadTable : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, RemoteConfigurationWithABadTable, testing::Values("null", R"("")", R"("x@y,z")"));
+
+TEST_P(RemoteConfigurationWithABadTable, LeavesTheLastGoodOne) {
+  auto& channel = RecordingChannel::Install();
+  channel.remoteConfig = fmt::format(R"({{"inter_show_level":{},"inter_show_cash_interval":2}})", GetParam());
+  StartAfterTheTutorial([] { store::SetString("SAVE_DAY_AD_CONTROL_DATA", "0@0,3"); });
+
+  EXPECT_THAT(test::TakeErrors(),
+              testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("inter_show_level"))));
+  EXPECT_EQ(store::GetString("SAVE_DAY_AD_CONTROL_DATA"), "0@0,3");
+  EXPECT_EQ(RemoteController::currentControlData.inter_show_cash_interval, 5);
+  EXPECT_TRUE(RemoteController::Instance()->CheckInterPosEnable(E_ADPos::结账));
+  EXPECT_FALSE(RemoteController::Instance()->CheckInterPosEnable(E_ADPos::日终总结));
 }
 
 TEST(RemoteConfiguration, ASavedTableBeyondItsReachGivesWayToTheDefault) {

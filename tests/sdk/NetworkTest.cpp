@@ -139,16 +139,49 @@ TEST_F(SdkNetwork, TheLogShowsTheSizeAndHeadOfBodiesAndAnswers) {
   EXPECT_EQ(Outcome(), "5");
 
   const auto& lines = test::LoggedLines();
-  EXPECT_THAT(lines, Contains(HasSubstr("data:(100016 bytes) ....")));
+  EXPECT_THAT(lines, Contains(HasSubstr("data:(100016 bytes)  header")));
   EXPECT_THAT(lines,
               Contains(HasSubstr(fmt::format(R"(data=({} bytes) {{"data":{{"serverTimeSeconds")", answer.size()))));
   EXPECT_TRUE(std::ranges::all_of(lines, [](const std::string& line) { return line.size() < 300; }));
   EXPECT_TRUE(std::ranges::any_of(server.Requests(), [&](const auto& request) { return request.body == body; }));
 
-  // A letter is not cut in two.
-  EXPECT_EQ(DebugLog::Glimpse("数据"), "(6 bytes) 数据");
-  EXPECT_EQ(DebugLog::Glimpse("." + std::string(63, 'x') + "数据"), "(70 bytes) ." + std::string(63, 'x') + "…");
-  EXPECT_EQ(DebugLog::Glimpse(".." + std::string(62, 'x') + "数据"), "(70 bytes) .." + std::string(62, 'x') + "…");
+  // JSON shows its shape and other text its size alone, since either may be a token. A letter is not cut in two.
+  EXPECT_EQ(DebugLog::Glimpse(R"( {"数据":["是",2,null,""]} )"), R"((30 bytes) {"数据":["…",2,null,""]})");
+  for (const int before : {60, 61, 62}) {
+    const std::string json = "{\"" + std::string(before, 'x') + "数据\":1}";
+    EXPECT_EQ(DebugLog::Glimpse(json), fmt::format("({} bytes) {{\"{}…", json.size(), std::string(before, 'x')));
+  }
+  EXPECT_EQ(DebugLog::Glimpse("数据"), "(6 bytes)");
+  EXPECT_EQ(DebugLog::Glimpse(R"({"token":"s3cret")"), "(17 bytes)");
+  EXPECT_EQ(DebugLog::Glimpse(""), "(0 bytes)");
+}
+
+// The lines of the web on the test channel and on the demo that stands in for a channel without a row, with a token
+// in the query, in a head and in short bodies of both kinds.
+class SdkNetworkOnEachChannel : public SdkNetwork, public WithParamInterface<AppChannel> {};
+INSTANTIATE_TEST_SUITE_P(, SdkNetworkOnEachChannel, Values(AppChannel::Test, AppChannel{99}));
+
+TEST_P(SdkNetworkOnEachChannel, MasksEverySecretInItsLog) {
+  AppConfigAsset::Instance().CHANNEL = GetParam();
+  VemloSdk::LOG_MODE = true;
+  VemloSdk& sdk = VemloSdk::Instance();
+  if (GetParam() == AppChannel{99}) EXPECT_THAT(test::TakeErrors(), SizeIs(1));
+  const std::string answer = R"({"data":{"clientIp":"10.9.8.7","serverTimeSeconds":5,"token":"s3cret"}})";
+  server.Serve(appPath, {answer});
+
+  const auto done = [this](const auto& /*answer*/) { outcomes.push_back("done"); };
+  sdk.HttpGet(server.Serve("/shop", {}) + "?token=s3cret&page=2", done, Fail(), {{"Authorization", "s3cret"}});
+  sdk.HttpPost(server.Serve("/post", {}), "s3cret", done, Fail(), {{"X-Api-Key", "s3cret"}});
+  sdk.HttpPost(server.Url("/post"), R"({"password":"s3cret","n":1})", done, Fail());
+  sdk.GetNTP(Success(), Fail());
+  ASSERT_TRUE(test::RunUntilAnswered([this] { return outcomes.size() == 4; }));
+
+  const auto& lines = test::LoggedLines();
+  EXPECT_THAT(lines, Each(Not(AnyOf(HasSubstr("s3cret"), HasSubstr("10.9.8.7")))));
+  EXPECT_THAT(lines, Contains(HasSubstr(server.Url("/shop") + "?token=***&page=*** header:[\"Authorization\"]")));
+  EXPECT_THAT(lines, Contains(HasSubstr(R"(data:(6 bytes)  header:["X-Api-Key"])")));
+  EXPECT_THAT(lines, Contains(HasSubstr(R"(data:(27 bytes) {"password":"***","n":1})")));
+  EXPECT_THAT(lines, Contains(HasSubstr(R"(data=(71 bytes) {"data":{"clientIp":"***","serverTimeSeconds":5,"token")")));
 }
 
 // With the engine's longest time shortened to a second, as a caller may shorten it too. The time lookup asks three

@@ -21,6 +21,8 @@ constexpr int mostRedirects = 10;
 constexpr const char* protocols = "http,https";
 
 double longestSeconds = 60;
+// Far beyond any wait that a player sits through, and well within the clock's reach.
+constexpr double mostLongestSeconds = 24 * 60 * 60;
 
 // Made on first use, so a run that sends nothing never starts the library.
 CURLM* Multi() {
@@ -36,11 +38,6 @@ bool IsWellFormed(const Request& request) {
   return IsOneLine(request.url) && std::ranges::all_of(request.headers, [](const auto& header) {
            return IsOneLine(header.first) && IsOneLine(header.second);
          });
-}
-
-Clock::time_point Deadline(const Request& request) {
-  const double seconds = request.timeOutSeconds > 0 ? std::min(request.timeOutSeconds, longestSeconds) : longestSeconds;
-  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 // "scheme://host:port" with the port spelt out, or none for an address that the library cannot read.
@@ -81,7 +78,7 @@ std::vector<Waiter> waiters;
 
 class Transfer::State {
  public:
-  explicit State(Request toSend) : request(std::move(toSend)), deadline(Deadline(request)) {
+  explicit State(Request toSend) : request(std::move(toSend)), deadline(Deadline(request.timeOutSeconds)) {
     CURLM* multi = Multi();
     easy = curl_easy_init();
     if (IsWellFormed(request)) {
@@ -227,8 +224,16 @@ void Send(Request request, Callback<const Response&> done) {
 double LongestSeconds() { return longestSeconds; }
 
 void SetLongestSeconds(double seconds) {
-  if (!(seconds > 0)) throw Error(fmt::format("A request's longest time must be above 0, not {}", seconds));
+  if (!(seconds > 0 && seconds <= mostLongestSeconds)) {
+    throw Error(
+        fmt::format("A request's longest time must be above 0 and at most {} s, not {}", mostLongestSeconds, seconds));
+  }
   longestSeconds = seconds;
+}
+
+Clock::time_point Deadline(double timeOutSeconds) {
+  const double seconds = timeOutSeconds > 0 && timeOutSeconds < longestSeconds ? timeOutSeconds : longestSeconds;
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
 }
 
 std::optional<int64_t> ParseDate(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -60,9 +61,13 @@ class Transfer {
 void Send(Request request, Callback<const Response&> done);
 
 // The longest that any request may take: 60 seconds, unless it is set shorter (as tests do, so that a silent server is
-// given up at once) or longer. It must be above 0.
+// given up at once) or longer. It is set to more than 0 and at most a day, or it throws and stays as it was.
 double LongestSeconds();
 void SetLongestSeconds(double seconds);
+
+// When a request sent now with this time-out is given up: after the time-out, or after the longest time when the
+// time-out is 0 or less, longer or not a number. Requests sent one after another may share one.
+std::chrono::steady_clock::time_point Deadline(double timeOutSeconds);
 
 // Seconds since 1970 UTC of a date as headers write it.
 std::optional<int64_t> ParseDate(const std::string& text);

@@ -10,39 +10,45 @@ using namespace engine;
 
 namespace {
 
-struct Element {
-  int day = 0;
-  std::vector<int> positions;
-};
+std::optional<int> ReadCount(std::string_view text) {
+  const std::optional<int> count = ParseInt(text);
+  return count && *count >= 0 ? count : std::nullopt;
+}
 
-std::optional<Element> ReadElement(std::string_view text) {
+std::optional<DayAdElement> ReadElement(std::string_view text) {
   const std::vector<std::string> halves = Split(text, '@');
-  const auto day = ParseInt(halves[0]);
+  const std::optional<int> day = ReadCount(halves[0]);
   if (halves.size() != 2 || !day) return std::nullopt;
-  Element element{*day};
+  DayAdElement element{*day};
+  if (Trim(halves[1]).empty()) return element;
   for (const std::string& value : Split(halves[1], ',')) {
-    const auto position = ParseInt(value);
+    const std::optional<int> position = ReadCount(value);
     if (!position) return std::nullopt;
     element.positions.push_back(*position);
   }
   return element;
 }
 
-std::vector<Element> ReadTable(std::string_view table) {
-  std::vector<Element> elements;
-  for (const std::string& text : Split(table, ';')) {
-    if (auto element = ReadElement(text)) elements.push_back(std::move(*element));
-  }
-  return elements.empty() ? ReadTable(RemoteControlData().inter_show_level) : elements;
-}
-
 }  // namespace
+
+std::optional<std::vector<DayAdElement>> ReadDayAdTable(std::string_view table) {
+  if (Trim(table).empty()) return std::nullopt;
+  std::vector<DayAdElement> elements;
+  for (const std::string& text : Split(table, ';')) {
+    std::optional<DayAdElement> element = ReadElement(text);
+    if (!element) return std::nullopt;
+    elements.push_back(std::move(*element));
+  }
+  return elements;
+}
 
 DayAdControl ExplainDayAdControl(std::string_view table, int playDays) {
   const std::vector<E_ADPos> known = EnumValues<E_ADPos>();
   DayAdControl control;
   bool isFirst = true;
-  for (const auto& [day, positions] : ReadTable(table)) {
+  std::optional<std::vector<DayAdElement>> elements = ReadDayAdTable(table);
+  if (!elements) elements = ReadDayAdTable(RemoteControlData().inter_show_level);
+  for (const auto& [day, positions] : *elements) {
     if (!std::exchange(isFirst, false) && day > playDays) {
       control.explanation +=
           fmt::format("云控：由于用户当前天数为第{}天,因此不会使用第{}天后的云控数据\n", playDays, day);

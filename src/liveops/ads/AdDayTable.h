@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/config/SharedEnums.h"
 
@@ -12,6 +14,16 @@ struct DayAdControl {
   std::string explanation;  // For the log.
 };
 
-// The table is "day@position,position;day@...", days rising. The last element whose day has come holds, or else the
-// first. A malformed element is skipped, and a table with no usable one gives way to the default.
+// One element of the table: from this day of play on, these positions. A position that names no E_ADPos is kept,
+// to be told in the explanation and skipped.
+struct DayAdElement {
+  int day = 0;
+  std::vector<int> positions;
+};
+
+// The table is "day@position,position;day@...", days rising, each number whole and not negative; "day@" switches every
+// position off. A table is read whole or not at all: none for an empty one or one with an element that does not read.
+std::optional<std::vector<DayAdElement>> ReadDayAdTable(std::string_view table);
+
+// The last element whose day has come holds, or else the first. A table that does not read gives way to the default.
 DayAdControl ExplainDayAdControl(std::string_view table, int playDays);

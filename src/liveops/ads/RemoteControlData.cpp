@@ -4,22 +4,27 @@
 
 #include "engine/text/Json.h"
 #include "foundation/saves/SavedValues.h"
+#include "liveops/ads/AdDayTable.h"
 
 namespace {
 
 // How far the remote side may take each field, both ends included; for a text, how long it may be in bytes. Each
 // reach follows from what the field's reader does with it, so that no answer can make the game do what its rules do not
-// mean: ask for an advertisement every frame, give gifts without end, or fill the save.
+// mean: ask for an advertisement every frame, give gifts without end, or fill the save. A text with a form of its own
+// must read as one, whole.
 struct FieldReach {
   std::string_view field;
   GameTool::Reach<double> reach;
+  bool (*reads)(std::string_view text) = nullptr;
 };
+
+bool IsDayAdTable(std::string_view text) { return ReadDayAdTable(text).has_value(); }
 
 constexpr FieldReach fieldReaches[] = {
     // Flags by their names; nothing reads them.
     {"is_show_price", {0, 1}},
     // An element with every position for each day of a year and more: far beyond what pacing needs.
-    {"inter_show_level", {0, 16 * 1024}},
+    {"inter_show_level", {0, 16 * 1024}, &IsDayAdTable},
     // From every checkout to more customers than a save ever serves, which switches the rule off.
     {"inter_show_cash_interval", {0, 1'000'000}},
     // An idle player is asked at most once a second, and at least once in a day of idling.
@@ -53,8 +58,16 @@ std::optional<RemoteControlData> RemoteControlData::FromRemote(std::string_view 
   if (json.size() > longestAnswer) {
     throw engine::JsonError(fmt::format("The answer is {} bytes long, more than {}", json.size(), longestAnswer));
   }
-  auto record = engine::FromJson<std::optional<RemoteControlData>>(json);
-  if (record) record->CheckReach();
+  const auto answer = engine::JsonValue::Parse(json);
+  if (answer.IsNull()) return std::nullopt;
+  // Elsewhere null reads as an empty text, as the SDK's records need. Here it is no field's kind, so beyond reach.
+  for (const auto& [field, value] : answer.AsObject()) {
+    if (value.IsNull() && std::ranges::count(fieldReaches, field, &FieldReach::field) > 0) {
+      throw engine::JsonError(field + " is null");
+    }
+  }
+  auto record = engine::FromJsonValue<RemoteControlData>(answer);
+  record.CheckReach();
   return record;
 }
 
@@ -85,6 +98,7 @@ void RemoteControlData::CheckReach() const {
       if (text->size() > reach.most) {
         throw engine::JsonError(fmt::format("{} is {} bytes long, more than {}", field, text->size(), reach.most));
       }
+      if (known->reads && !known->reads(*text)) throw engine::JsonError(field + " does not read whole");
     } else if (!reach.Holds(value.AsNumber())) {
       throw engine::JsonError(fmt::format("{} is {}, beyond {} to {}", field, value.ToJson(), reach.least, reach.most));
     }

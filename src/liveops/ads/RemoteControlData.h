@@ -16,7 +16,7 @@ struct RemoteControlData {
   void Describe(engine::JsonFields& json);
 
   // The record that an answer of the remote side holds, or none for JSON null. Throws a JsonError when the answer is
-  // no such record, is longer than any record within reach, or has a field beyond its reach.
+  // no such record, is longer than any record within reach, or has a field that is null or beyond its reach.
   static std::optional<RemoteControlData> FromRemote(std::string_view json);
   // Throws a JsonError that names the first field beyond its reach.
   void CheckReach() const;

@@ -5,11 +5,22 @@
 #include "engine/java/Player.h"
 #include "engine/platform/DeviceId.h"
 #include "engine/platform/Platform.h"
+#include "sdk/LogMask.h"
 #include "sdk/toast/ToastGUI.h"
 
 namespace Vemlo {
 
 namespace platform = engine::platform;
+
+namespace {
+
+// It tells who the player is, so the log says only that it was given.
+std::string AnswerDeviceId(std::string_view operation) {
+  defaults::Note(operation, "result：", logmask::mask);
+  return platform::DeviceId();
+}
+
+}  // namespace
 
 DeviceType ChannelDevice::GetDeviceType() {
   const DeviceType type = platform::IsAndroid() ? DeviceType::Android : DeviceType::UnKnown;
@@ -23,13 +34,10 @@ NetworkType ChannelDevice::GetNetworkType() {
   return NetworkType::UnKnown;
 }
 
-std::string ChannelDevice::GetSDKUserID() { return defaults::Result(__func__, platform::DeviceId()); }
-std::string ChannelDevice::GetSdkUID() { return defaults::Result(__func__, platform::DeviceId()); }
-std::string ChannelDevice::GetDeviceUniqueID() { return defaults::Result(__func__, platform::DeviceId()); }
-
-std::optional<DeviceInfo> ChannelDevice::GetDeviceInfo() {
-  return DeviceInfo{.GAID = defaults::Result(__func__, platform::DeviceId())};
-}
+std::string ChannelDevice::GetSDKUserID() { return AnswerDeviceId(__func__); }
+std::string ChannelDevice::GetSdkUID() { return AnswerDeviceId(__func__); }
+std::string ChannelDevice::GetDeviceUniqueID() { return AnswerDeviceId(__func__); }
+std::optional<DeviceInfo> ChannelDevice::GetDeviceInfo() { return DeviceInfo{.GAID = AnswerDeviceId(__func__)}; }
 
 engine::Vec2 ChannelDevice::GetMiniGameScreenSize() {
   const engine::Vec2 size = platform::ScreenSize();

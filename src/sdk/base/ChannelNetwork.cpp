@@ -13,6 +13,8 @@ namespace Vemlo {
 namespace {
 
 constexpr const char* unknownIp = "127.0.0.1";
+// A time-out of the engine's longest time, a minute unless it is set otherwise.
+constexpr int untilTheLongest = 0;
 
 // Values stay out of the log: they may be tokens.
 std::string NamesOf(const RequestHeaders& headers) {
@@ -69,7 +71,7 @@ void ChannelNetwork::LookUpArea(const std::string& ip, Answer<AreaData> success,
     if (!area) return fail("The area lookup's answer is unreadable");
     success(*area);
   };
-  HttpGet(ServiceHosts::Instance().areaLookup + "/json?ip=" + ip, onAnswer, fail, {}, HttpApi::timeOutSeconds);
+  HttpGet(ServiceHosts::Instance().areaLookup + "/json?ip=" + ip, onAnswer, fail, {}, untilTheLongest);
 }
 
 }  // namespace Vemlo

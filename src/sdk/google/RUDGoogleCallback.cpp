@@ -10,20 +10,10 @@ namespace {
 
 using engine::JsonObject;
 
-constexpr const char* mask = "***";
-
 JsonObject ReadObject(const std::string& json) { return engine::JsonValue::Parse(json).AsObject(); }
 
 std::string TextOrEmpty(const JsonObject& map, std::string_view key) {
   return RUDGoogleCallback::ParseToString(map, key).value_or("");
-}
-
-// In text that cannot be read the token could be anywhere, so all of it is masked.
-std::string WithTokenMasked(const std::string& json) {
-  std::optional<JsonObject> login = TryFromJson<JsonObject>(json);
-  if (!login) return json.empty() ? json : mask;
-  if (engine::JsonValue* token = login->Find("token")) *token = mask;
-  return VemloJson::ToJson(*login);
 }
 
 std::optional<RUDLoginResult> ReadLogin(const std::string& json) {
@@ -45,12 +35,12 @@ void RUDGoogleCallback::Describe(engine::Fields& fields) {
 }
 
 void RUDGoogleCallback::OnLoginSuc(const std::string& json) {
-  DebugLog::Log("OnLoginSuc " + WithTokenMasked(json));
+  DebugLog::Log("OnLoginSuc " + DebugLog::Glimpse(json));
   handlers.loginResult(wire::Attempt([&] { return ReadLogin(json); }));
 }
 
 void RUDGoogleCallback::OnAdResult(const std::string& json) {
-  DebugLog::Log("OnAdResult " + json);
+  DebugLog::Log("OnAdResult " + DebugLog::Glimpse(json));
   try {
     const JsonObject map = ReadObject(json);
     handlers.adResult({TextOrEmpty(map, "eventType"), TextOrEmpty(map, "adType"), TextOrEmpty(map, "adId")});
@@ -60,7 +50,7 @@ void RUDGoogleCallback::OnAdResult(const std::string& json) {
 }
 
 void RUDGoogleCallback::OnSnapshotResult(const std::string& json) {
-  DebugLog::Log("OnSnapshotResult " + json);
+  DebugLog::Log("OnSnapshotResult " + DebugLog::Glimpse(json));
   try {
     const JsonObject map = ReadObject(json);
     handlers.snapshotResult({TextOrEmpty(map, "type"), TextOrEmpty(map, "code"), TextOrEmpty(map, "data")});
@@ -76,7 +66,7 @@ void RUDGoogleCallback::OnRemoteResult(const std::string& config) {
 }
 
 void RUDGoogleCallback::OnPadResult(const std::string& json) {
-  DebugLog::Log("OnPadResult json: " + json);
+  DebugLog::Log("OnPadResult json: " + DebugLog::Glimpse(json));
   try {
     const JsonObject map = ReadObject(json);
     handlers.requestAssetDeliveryResult(TextOrEmpty(map, "code"), TextOrEmpty(map, "data"));

@@ -99,7 +99,7 @@ std::optional<DeviceInfo> RUDGoogleSdk::GetDeviceInfo() {
   Log("GetDeviceInfo...");
   return wire::Attempt([this] {
     const std::string json = Activity().CallReturn<Text>("getDeviceInfo").value_or("");
-    Log("GetDeviceInfo " + json);
+    Log("GetDeviceInfo " + DebugLog::Glimpse(json));
     auto info = VemloJson::FromJson<std::optional<DeviceInfo>>(json);
     if (info) info->GAID = info->gaid;
     return info;

@@ -74,9 +74,9 @@ void RUDGoogleSdk::CancelPack(const std::string& packName) {
 }
 
 void RUDGoogleSdk::OnFetchPadResult(const std::string& code, const std::string& data) {
-  Log("OnFetchPadResult code=" + code + ", data=" + data);
+  Log("OnFetchPadResult code=" + code + ", data=" + DebugLog::Glimpse(data));
   if (code == deliveredCode) {
-    Log("[PAD][data]" + data);
+    Log("[PAD][data]" + DebugLog::Glimpse(data));
     const std::string packName = ReadPackName(data);
     Log("[PAD][packName]" + packName);
     CopyFolderIfNoExistsOrMD5NoMatch(GetAssetPath(packName), PlayAssetDeliveryPaths::RuntimePathRoot());

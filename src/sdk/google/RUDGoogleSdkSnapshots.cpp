@@ -52,7 +52,7 @@ void RUDGoogleSdk::LoadSnapshot(Answer<std::string> success, Failure fail) {
 }
 
 void RUDGoogleSdk::SaveSnapshot(const std::string& data, Action success, Failure fail) {
-  Log("SaveSnapshot " + data);
+  Log("SaveSnapshot " + DebugLog::Glimpse(data));
   if (data.empty()) return fail("SaveSnapshot data is empty");
   successSaveSnapshot = success;
   failSaveSnapshot = fail;
@@ -61,7 +61,7 @@ void RUDGoogleSdk::SaveSnapshot(const std::string& data, Action success, Failure
 
 void RUDGoogleSdk::OnSnapshotResult(const RUDSnapshotResult& result) {
   const auto& [type, code, data] = result;
-  Log("OnSnapshotResult type:" + type + ",code:" + code + ",data:" + data);
+  Log("OnSnapshotResult type:" + type + ",code:" + code + ",data:" + DebugLog::Glimpse(data));
   if (type == Snapshot::TYPE_LOGIN) {
     OnSnapshotLogin(result);
     isCbLoginSnapshot = true;

@@ -117,11 +117,7 @@ void TryGetServerInfo(Answer<ServerInfo> success, Failure fail, std::deque<Endpo
 
 void GetServerInfo(Answer<ServerInfo> success, Failure fail) {
   DebugLog::Log("[HttpApi] GetServerInfo..");
-  const double seconds = std::min<double>(timeOutSeconds, engine::http::LongestSeconds());
-  const auto deadline =
-      std::chrono::steady_clock::now() +
-      std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
-  TryGetServerInfo(success, fail, Endpoints(CommonTool::IsSeaApp()), "", deadline);
+  TryGetServerInfo(success, fail, Endpoints(CommonTool::IsSeaApp()), "", engine::http::Deadline(0));
 }
 
 void GetNTP(Answer<int64_t> success, Failure fail) {

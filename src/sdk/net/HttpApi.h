@@ -4,11 +4,9 @@
 #include "sdk/Callbacks.h"
 
 // The time by a server's clock and the device's public address, for channels with no service of their own. Endpoints
-// are asked one after the other until one gives a usable answer; `fail` is told why the last one did not.
+// are asked one after the other until one gives a usable answer; `fail` is told why the last one did not. A whole
+// lookup, however many endpoints it asks, ends within the engine's longest time for one request.
 namespace Vemlo::HttpApi {
-
-// Of one request, and of a whole lookup however many endpoints it asks.
-inline constexpr int timeOutSeconds = 60;
 
 struct ServerInfo {
   void Describe(engine::JsonFields& json) {

@@ -98,7 +98,27 @@ TEST(Http, ASilentOrDribblingServerIsGivenUpInTimeWhileFramesGoOn) {
     EXPECT_THAT(transfers[i].Result().error, HasSubstr("Timeout")) << i;
     EXPECT_THAT(ended[i], AllOf(Gt(cases[i].second - 0.05), Lt(cases[i].second + 0.5))) << i;
   }
-  EXPECT_THROW(http::SetLongestSeconds(0), Error);
+}
+
+// A longest time that no clock can count to, or none at all, would leave a request's deadline undefined.
+TEST(Http, TheLongestTimeIsFiniteAndAboveZeroAndEveryTimeOutStaysWithinIt) {
+  http::SetLongestSeconds(2);
+  constexpr double infinity = std::numeric_limits<double>::infinity();
+  for (const double refused : {0.0, -1.0, -infinity, infinity, std::nan(""), 1e300, 24 * 60 * 60 + 1.0}) {
+    EXPECT_THROW(http::SetLongestSeconds(refused), Error) << refused;
+    EXPECT_EQ(http::LongestSeconds(), 2) << refused;
+  }
+  http::SetLongestSeconds(24 * 60 * 60);
+  EXPECT_EQ(http::LongestSeconds(), 24 * 60 * 60);
+
+  http::SetLongestSeconds(2);
+  const auto secondsTo = [](std::chrono::steady_clock::time_point deadline) {
+    return std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+  };
+  for (const double timeOut : {0.0, -1.0, -infinity, infinity, std::nan(""), 1e300, 3.0}) {
+    EXPECT_THAT(secondsTo(http::Deadline(timeOut)), AllOf(Gt(1.9), Le(2))) << timeOut;
+  }
+  EXPECT_THAT(secondsTo(http::Deadline(0.5)), AllOf(Gt(0.4), Le(0.5)));
 }
 
 TEST(Http, PostsItsBytesWithOnlyTheCallersContentType) {
