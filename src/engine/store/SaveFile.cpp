@@ -11,6 +11,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -163,6 +166,37 @@ std::string Address(const fs::path& file) {
   return address;
 }
 
+// A file's bytes, or none when there is no such file.
+std::optional<std::string> BytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutBack(const fs::path& file, const std::optional<std::string>& bytes) {
+  std::error_code ignored;
+  if (!bytes) {
+    fs::remove(file, ignored);
+  } else {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  }
+}
+
+// What lies at the save's name when it is no file at all. The database's own words for it, "disk I/O error", say
+// nothing of it, and opening a pipe would wait for ever.
+std::optional<std::string_view> NotAFile(const fs::path& file) {
+  std::error_code unknown;
+  switch (fs::status(file, unknown).type()) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 SaveFile::Lock::Lock(int descriptor, const std::string& refusal) : descriptor(descriptor) {
@@ -217,6 +251,7 @@ SaveFile::SaveFile(const fs::path& folder)
 
 Values SaveFile::Load() {
   try {
+    if (const auto what = NotAFile(path)) throw Failure(fmt::format("it is {}, not a file", *what), Trouble::Other);
     LockSave();
     Look();
     Values values = ConnectAndRead();
@@ -242,23 +277,34 @@ Values SaveFile::Load() {
   }
 }
 
-// Whether the file is the game's own save, asked without writing a byte of it or making a file beside it, so that what
+// Whether the file is the game's own save, asked without changing a byte of it or of the files beside it, so that what
 // is set aside is exactly what was found. Only a log that holds transactions is read as well: then the file is in the
-// game's own journal, and its log already lies beside it.
+// game's own journal, and its log already lies beside it. A rollback journal is not played here, so that another
+// program's is left for that program to roll back.
 void SaveFile::Look() const {
   std::error_code absent;
   if (fs::is_regular_file(path) && fs::file_size(path) == 0) return;
   const std::uintmax_t logged = fs::file_size(path.string() + "-wal", absent);
   const bool onlyTheFile = absent || logged == 0;
+  // A log is read through its index, which the database rebuilds in place, or makes when there is none. It is put back
+  // as it was unless the file is the game's.
+  const fs::path index = path.string() + "-shm";
+  const std::optional<std::string> indexFound = onlyTheFile ? std::nullopt : BytesOf(index);
   sqlite3* connection = nullptr;
   const int opened =
       sqlite3_open_v2(fmt::format("{}?mode=ro{}", Address(path), onlyTheFile ? "&immutable=1" : "").c_str(),
                       &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> looking(connection, &sqlite3_close);
-  if (opened != SQLITE_OK) Fail(connection);
-  CheckTable(connection);
-  Statement check(connection, "PRAGMA integrity_check(1)");
-  if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> looking(connection, &sqlite3_close);
+  try {
+    if (opened != SQLITE_OK) Fail(connection);
+    CheckTable(connection);
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
+  } catch (const Failure&) {
+    looking.reset();
+    if (!onlyTheFile) PutBack(index, indexFound);
+    throw;
+  }
 }
 
 Values SaveFile::ConnectAndRead() {
@@ -311,7 +357,9 @@ fs::path SaveFile::SetAside() {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
   try {
-    for (const char* ending : {"-shm", "-wal", ""}) {
+    // The main file last: should this be cut short, what is left at the save's name is set aside with the rest of it
+    // at the next start.
+    for (const char* ending : {"-shm", "-wal", "-journal", ""}) {
       if (fs::exists(path.string() + ending)) fs::rename(path.string() + ending, aside + ending);
     }
   } catch (const fs::filesystem_error& failure) {
