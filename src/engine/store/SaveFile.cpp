@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -197,6 +198,18 @@ std::optional<std::string_view> NotAFile(const fs::path& file) {
   }
 }
 
+// Each name of a file has a log of its own beside it, which a start through another name cannot see: that start would
+// lose the play in it, and a later start through this name would play it over what the other wrote.
+std::string SecondNameSentence(const fs::path& file, nlink_t names) {
+  std::error_code absent;
+  const std::uintmax_t logged = fs::file_size(file.string() + "-wal", absent);
+  return fmt::format(
+      "The save {} is one file with {} names (hard links). The game keeps its latest play beside the name that it was "
+      "started through, where a start through another name would not find it. Keep only one name{}, make the others "
+      "symbolic links to it, and start again.",
+      file.string(), names, !absent && logged > 0 ? " (this one: the latest play lies beside it)" : "");
+}
+
 }  // namespace
 
 SaveFile::Lock::Lock(int descriptor, const std::string& refusal) : descriptor(descriptor) {
@@ -246,6 +259,10 @@ SaveFile::SaveFile(const fs::path& folder)
   };
   if (!writable(folder) || !writable(path) || !writable(path.string() + "-wal") || !writable(path.string() + "-shm")) {
     throw Error(ReadOnlySentence(folder));
+  }
+  struct stat save {};
+  if (stat(path.c_str(), &save) == 0 && S_ISREG(save.st_mode) && save.st_nlink > 1) {
+    throw Error(SecondNameSentence(path, save.st_nlink));
   }
 }
 

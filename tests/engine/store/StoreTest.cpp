@@ -58,6 +58,22 @@ std::uintmax_t SizeOfSave(const fs::path& folder) {
   }
 }
 
+// Plays a few frames on `folder` in a process of its own, which is then killed, so that their log is left beside the
+// save's name.
+void StockAndDie(const fs::path& folder, int frames) {
+  const pid_t game = fork();
+  if (game == 0) {
+    store::Open(folder);
+    for (int frame = 0; frame < frames; ++frame) {
+      store::SetInt("box", store::GetInt("box") - 1);
+      store::SetInt("shelf", store::GetInt("shelf") + 1);
+      test::RunFrames();
+    }
+    raise(SIGKILL);
+  }
+  waitpid(game, nullptr, 0);
+}
+
 }  // namespace
 
 TEST(Store, KeepsValuesWithTheirKinds) {
@@ -362,25 +378,66 @@ TEST(Store, ASecondCopyIsRefused) {
 
 // Two copies on one save would each overwrite the other's frames, whatever folders they were started on.
 TEST(Store, TwoFoldersWhoseSavesAreOneFileAreRefusedAsOneFolderIs) {
-  const fs::path first = test::TempFolder() / "first";
+  const fs::path first = test::TempFolder() / "first", other = test::TempFolder() / "other";
   store::Open(first);
   store::SetInt("money", 1);
   store::Commit();
-  const std::pair<const char*, void (*)(const fs::path&, const fs::path&)> links[] = {
-      {"hard", [](const fs::path& save, const fs::path& link) { fs::create_hard_link(save, link); }},
-      {"symbolic", [](const fs::path& save, const fs::path& link) { fs::create_symlink(save, link); }},
-  };
-  for (const auto& [kind, link] : links) {
-    SCOPED_TRACE(kind);
-    const fs::path other = test::TempFolder() / kind;
-    fs::create_directories(other);
-    link(first / "save.db", other / "save.db");
-    EXPECT_THAT([&] { store::Open(other); }, testing::ThrowsMessage<Error>(HasSubstr("Another copy")));
-  }
+  fs::create_directories(other);
+  fs::create_symlink(first / "save.db", other / "save.db");
+  EXPECT_THAT([&] { store::Open(other); }, testing::ThrowsMessage<Error>(HasSubstr("Another copy")));
 
   store::SetInt("money", 2);
   Reopen(first);
   EXPECT_EQ(store::GetInt("money"), 2);
+  Reopen(other);
+  EXPECT_EQ(store::GetInt("money"), 2);
+}
+
+// Why a later start of the game on `folder`, a process of its own, was refused; empty when it played and quit.
+std::string StartAgain(const fs::path& folder) {
+  int refusal[2];
+  EXPECT_EQ(pipe(refusal), 0);
+  const pid_t game = fork();
+  if (game == 0) {
+    try {
+      store::Open(folder);
+      store::SetInt("shelf", store::GetInt("shelf") + 1000);
+      store::SetInt("box", store::GetInt("box") - 1000);
+      store::Close();
+    } catch (const Error& error) {
+      const std::string_view said = error.what();
+      if (write(refusal[1], said.data(), said.size()) != static_cast<ssize_t>(said.size())) _exit(1);
+    }
+    _exit(0);
+  }
+  close(refusal[1]);
+  std::string said;
+  for (char part[256]; const ssize_t read = ::read(refusal[0], part, sizeof part);) said.append(part, read);
+  close(refusal[0]);
+  waitpid(game, nullptr, 0);
+  return said;
+}
+
+// The latest frames wait in a log beside the name that the game was started through. A start through another name
+// would not see them, and the next start through the first would play them over what that start wrote.
+TEST(Store, ASaveWithASecondNameIsRefusedWhicheverNameLeadsToItAndLosesNoFrame) {
+  const fs::path first = test::TempFolder() / "first", second = test::TempFolder() / "second";
+  StockAndDie(first, 20);
+  fs::create_directories(second);
+  fs::create_hard_link(first / "save.db", second / "save.db");
+  const std::string log = Bytes(first / "save.db-wal");
+  ASSERT_FALSE(log.empty()) << "the kill left no log";
+
+  EXPECT_THAT(StartAgain(second), AllOf(HasSubstr("2 names (hard links)"), Not(HasSubstr("this one"))));
+  EXPECT_THAT(StartAgain(first), AllOf(HasSubstr("2 names (hard links)"), HasSubstr("this one")));
+  EXPECT_FALSE(fs::exists(second / "save.db-wal"));
+  EXPECT_TRUE(Bytes(first / "save.db-wal") == log);
+
+  fs::remove(second / "save.db");
+  EXPECT_EQ(StartAgain(first), "");
+  store::Open(first);
+  EXPECT_EQ(store::GetInt("shelf"), 1020);
+  EXPECT_EQ(store::GetInt("box"), -store::GetInt("shelf"));
 }
 
 // A value of a kind that the game never writes is told once, and taken out of the save.
