@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -11,6 +12,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
 
@@ -163,6 +167,49 @@ std::string Address(const fs::path& file) {
   return address;
 }
 
+// A file's bytes, or none when there is no such file.
+std::optional<std::string> BytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void PutBack(const fs::path& file, const std::optional<std::string>& bytes) {
+  std::error_code ignored;
+  if (!bytes) {
+    fs::remove(file, ignored);
+  } else {
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
+  }
+}
+
+// What lies at the save's name when it is no file at all. The database's own words for it, "disk I/O error", say
+// nothing of it, and opening a pipe would wait for ever.
+std::optional<std::string_view> NotAFile(const fs::path& file) {
+  std::error_code unknown;
+  switch (fs::status(file, unknown).type()) {
+    case fs::file_type::directory: return "a folder";
+    case fs::file_type::fifo: return "a pipe";
+    case fs::file_type::socket: return "a socket";
+    case fs::file_type::block:
+    case fs::file_type::character: return "a device";
+    default: return std::nullopt;
+  }
+}
+
+// Each name of a file has a log of its own beside it, which a start through another name cannot see: that start would
+// lose the play in it, and a later start through this name would play it over what the other wrote.
+std::string SecondNameSentence(const fs::path& file, nlink_t names) {
+  std::error_code absent;
+  const std::uintmax_t logged = fs::file_size(file.string() + "-wal", absent);
+  return fmt::format(
+      "The save {} is one file with {} names (hard links). The game keeps its latest play beside the name that it was "
+      "started through, where a start through another name would not find it. Keep only one name{}, make the others "
+      "symbolic links to it, and start again.",
+      file.string(), names, !absent && logged > 0 ? " (this one: the latest play lies beside it)" : "");
+}
+
 }  // namespace
 
 SaveFile::Lock::Lock(int descriptor, const std::string& refusal) : descriptor(descriptor) {
@@ -213,10 +260,15 @@ SaveFile::SaveFile(const fs::path& folder)
   if (!writable(folder) || !writable(path) || !writable(path.string() + "-wal") || !writable(path.string() + "-shm")) {
     throw Error(ReadOnlySentence(folder));
   }
+  struct stat save {};
+  if (stat(path.c_str(), &save) == 0 && S_ISREG(save.st_mode) && save.st_nlink > 1) {
+    throw Error(SecondNameSentence(path, save.st_nlink));
+  }
 }
 
 Values SaveFile::Load() {
   try {
+    if (const auto what = NotAFile(path)) throw Failure(fmt::format("it is {}, not a file", *what), Trouble::Other);
     LockSave();
     Look();
     Values values = ConnectAndRead();
@@ -242,23 +294,34 @@ Values SaveFile::Load() {
   }
 }
 
-// Whether the file is the game's own save, asked without writing a byte of it or making a file beside it, so that what
+// Whether the file is the game's own save, asked without changing a byte of it or of the files beside it, so that what
 // is set aside is exactly what was found. Only a log that holds transactions is read as well: then the file is in the
-// game's own journal, and its log already lies beside it.
+// game's own journal, and its log already lies beside it. A rollback journal is not played here, so that another
+// program's is left for that program to roll back.
 void SaveFile::Look() const {
   std::error_code absent;
   if (fs::is_regular_file(path) && fs::file_size(path) == 0) return;
   const std::uintmax_t logged = fs::file_size(path.string() + "-wal", absent);
   const bool onlyTheFile = absent || logged == 0;
+  // A log is read through its index, which the database rebuilds in place, or makes when there is none. It is put back
+  // as it was unless the file is the game's.
+  const fs::path index = path.string() + "-shm";
+  const std::optional<std::string> indexFound = onlyTheFile ? std::nullopt : BytesOf(index);
   sqlite3* connection = nullptr;
   const int opened =
       sqlite3_open_v2(fmt::format("{}?mode=ro{}", Address(path), onlyTheFile ? "&immutable=1" : "").c_str(),
                       &connection, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-  const std::unique_ptr<sqlite3, int (*)(sqlite3*)> looking(connection, &sqlite3_close);
-  if (opened != SQLITE_OK) Fail(connection);
-  CheckTable(connection);
-  Statement check(connection, "PRAGMA integrity_check(1)");
-  if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> looking(connection, &sqlite3_close);
+  try {
+    if (opened != SQLITE_OK) Fail(connection);
+    CheckTable(connection);
+    Statement check(connection, "PRAGMA integrity_check(1)");
+    if (check.NextRow() && check.Text(0) != "ok") throw Failure(check.Text(0), Trouble::Other);
+  } catch (const Failure&) {
+    looking.reset();
+    if (!onlyTheFile) PutBack(index, indexFound);
+    throw;
+  }
 }
 
 Values SaveFile::ConnectAndRead() {
@@ -311,7 +374,9 @@ fs::path SaveFile::SetAside() {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
   try {
-    for (const char* ending : {"-shm", "-wal", ""}) {
+    // The main file last: should this be cut short, what is left at the save's name is set aside with the rest of it
+    // at the next start.
+    for (const char* ending : {"-shm", "-wal", "-journal", ""}) {
       if (fs::exists(path.string() + ending)) fs::rename(path.string() + ending, aside + ending);
     }
   } catch (const fs::filesystem_error& failure) {

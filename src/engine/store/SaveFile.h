@@ -32,7 +32,8 @@ class SaveFile {
     Trouble trouble;
   };
 
-  // Claims the folder, and makes nothing in it yet.
+  // Claims the folder, and makes nothing in it yet. Refuses a save that is one file with another name, a hard link,
+  // since the log beside one name would be missing from a start through the other.
   explicit SaveFile(const std::filesystem::path& folder);
 
   // Call once, first. A file that cannot be read is set aside and reads as empty, unless the reason is a lack of room
@@ -67,7 +68,7 @@ class SaveFile {
   Trouble Diagnose(const Failure& failure) const;
 
   Lock folderLock;
-  // The folder's claim alone would let two folders whose saves are links to one file both write it.
+  // The folder's claim alone would let two folders whose saves are symbolic links to one file both write it.
   Lock saveLock;
   std::filesystem::path path;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;

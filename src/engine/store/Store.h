@@ -20,8 +20,8 @@ enum class Trouble { None, DiskFull, ReadOnly, Other };
 
 // Replaces what is in memory by `folder`/save.db. A file that cannot be read, or whose table is not the game's own, is
 // set aside untouched and logged, and the game begins anew; so is a value of a kind that the game never writes. Throws
-// an Error that the player can read when another copy of the game holds the folder or its save, or the folder has no
-// room or may not be written to.
+// an Error that the player can read when another copy of the game holds the folder or its save, the save has another
+// name (a hard link), or the folder has no room or may not be written to.
 void Open(const std::filesystem::path& folder);
 // Claims `folder` for this copy of the game ahead of Open, and refuses it as Open would when another copy holds it or
 // it may not be written to, but makes nothing in it: for a start that may still be refused for another reason.
