@@ -1,7 +1,12 @@
 #include "shopfloor/racks/FloorSpot.h"
 
+#include <numbers>
+
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "shopfloor/boxes/BoxManager.h"
+#include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/racks/RackItem.h"
 #include "shopfloor/racks/RayCheck.h"
 
@@ -11,20 +16,60 @@ namespace {
 
 // A rack that rests against a wall or a neighbour touches it, and still lies free.
 constexpr float slack = 0.02f;
+// Narrower than this, a gap between two racks is closed: a hand's width, where nobody would try to go.
+constexpr float closedGap = 0.1f;
+// Laid against a neighbour, it stays this far off, or the physics would part the two as though one were inside the
+// other.
+constexpr float touching = 0.08f;
+// How wide a customer is.
+constexpr float bodyWidth = 0.5f;
 // Loose racks lie on a coarser grid than the placing one: the search stays short even in a full shop.
 constexpr float searchStep = 0.2f;
 
+// The aisle before a placed rack's front, as wide as the rack, where people stand at it and walk past.
+Volume AisleBefore(const RackItem& rack, float depth) {
+  const Volume solid = rack.BodyVolume();
+  const Vec3 front = -rack.Object().Forward();
+  const Vec3 along = glm::abs(glm::conjugate(solid.rotation) * front);
+  const int axis = along.x > along.z ? (along.x > along.y ? 0 : 1) : (along.z > along.y ? 2 : 1);
+  Vec3 halfSize = solid.halfSize;
+  const float reach = std::exchange(halfSize[axis], depth / 2);
+  return {Volume::Form::Box, solid.center + front * (reach + depth / 2), solid.rotation, halfSize};
+}
+
+// How far apart two bodies are on the level, and whether side by side, or only corner to corner; 0 when they overlap.
+struct LevelGap {
+  LevelGap(const Bounds& one, const Bounds& other) {
+    const Vec3 apart = glm::max(glm::max(other.min - one.max, one.min - other.max), Vec3(0));
+    width = glm::length(apart * onTheLevel);
+    besideEachOther = apart.x == 0 || apart.z == 0;
+  }
+  float width;
+  bool besideEachOther;
+};
+
+Bounds Grown(const Bounds& bounds, float by) { return {bounds.min - by, bounds.max + by}; }
+
 }  // namespace
 
-FloorSpot::FloorSpot(const RackItem& rack, const std::vector<Handle<RackItem>>& others) : rackObject(rack.Object()) {
+FloorSpot::FloorSpot(const RackItem& rack, const std::vector<Handle<RackItem>>& others)
+    : rackObject(rack.Object()),
+      aisle(bodyWidth + 2 * navigation::Settings().radius),
+      closedCorner(2 * navigation::Settings().radius) {
   const Volume world = rack.BodyVolume();
   const Quat inverse = glm::conjugate(rackObject->Rotation());
   body = {world.form, inverse * (world.center - rackObject->Position()), inverse * world.rotation,
           glm::max(world.halfSize - slack, Vec3(0))};
   for (const auto& other : others) {
     if (!other || other.Get() == &rack) continue;
-    const bool placed = other->CurrentState() == BaseMovableItem::MovableItemState::置立;
-    taken.push_back(placed ? other->CheckVolume() : other->BodyVolume());
+    taken.push_back(other->BodyVolume());
+    neighbours.push_back(other->BodyVolume().GetBounds());
+    if (other->CurrentState() == BaseMovableItem::MovableItemState::置立) taken.push_back(AisleBefore(*other, aisle));
+  }
+  if (const auto boxes = BoxManager::Instance()) {
+    for (const auto& box : boxes->Boxes()) {
+      if (box && !box->HasBeTake() && !box->IsDiscarded()) taken.push_back(box->BodyVolume());
+    }
   }
 }
 
@@ -33,9 +78,11 @@ Volume FloorSpot::BodyAt(Vec3 position, float yaw) const {
   return {body.form, position + turn * body.center, turn * body.rotation, body.halfSize};
 }
 
-bool FloorSpot::IsFree(Vec3 position, float yaw) const {
+bool FloorSpot::IsFree(Vec3 position, float yaw) const { return IsFree(position, yaw, Gaps::ClosedOrAisles); }
+
+bool FloorSpot::IsFree(Vec3 position, float yaw, Gaps gaps) const {
   const Volume placed = BodyAt(position, yaw);
-  return IsOverFloor(placed) && IsClear(placed);
+  return (gaps == Gaps::Any || LeavesNoSlot(placed)) && IsOverFloor(placed) && IsClear(placed);
 }
 
 // The floor is flat and in one piece, so the corners and the middle tell.
@@ -53,35 +100,71 @@ bool FloorSpot::IsOverFloor(const Volume& placed) const {
 
 bool FloorSpot::IsClear(const Volume& placed) const {
   static const LayerMask forbidden = LayerMask::Of({"NoSetArea"});
-  for (const auto& collider : physics::OverlapAll(placed, forbidden)) {
-    if (!collider->Object().IsWithin(*rackObject)) return false;  // Its own check box is no obstacle.
-  }
   const Bounds bounds = placed.GetBounds();
-  return std::ranges::none_of(taken, [&](const Volume& other) {
+  const bool inAny = std::ranges::any_of(taken, [&](const Volume& other) {
     const Bounds near = other.GetBounds();
     const bool apart = glm::any(glm::lessThan(bounds.max, near.min)) || glm::any(glm::lessThan(near.max, bounds.min));
     return !apart && physics::Overlap(placed, other);
   });
+  if (inAny) return false;
+  return std::ranges::all_of(physics::OverlapAll(placed, forbidden), [&](const auto& collider) {
+    return collider->Object().IsWithin(*rackObject);  // Its own check box is no obstacle.
+  });
+}
+
+bool FloorSpot::LeavesNoSlot(const Volume& placed) const {
+  const Bounds bounds = Grown(placed.GetBounds(), slack);
+  return std::ranges::none_of(neighbours, [&](const Bounds& other) {
+    const LevelGap gap(bounds, other);
+    return gap.width > (gap.besideEachOther ? closedGap : closedCorner) && gap.width < aisle;
+  });
+}
+
+Vec3 FloorSpot::Closed(Vec3 position, float yaw) const {
+  for (const int axis : {0, 2}) {
+    const int across = 2 - axis;
+    const Bounds bounds = Grown(BodyAt(position, yaw).GetBounds(), slack);
+    float slide = 0;
+    for (const Bounds& other : neighbours) {
+      if (other.max[across] <= bounds.min[across] || bounds.max[across] <= other.min[across]) continue;  // Not beside.
+      const float ahead = other.min[axis] - bounds.max[axis];
+      const float behind = bounds.min[axis] - other.max[axis];
+      const float gap = std::max(ahead, behind);
+      if (gap <= closedGap || gap >= aisle || (slide != 0 && gap - touching >= std::abs(slide))) continue;
+      slide = (ahead > behind ? 1.0f : -1.0f) * (gap - touching);
+    }
+    position[axis] += slide;
+  }
+  return position;
 }
 
 std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach) const {
-  if (IsFree(position, yaw)) return position;
-  // Ring by ring outwards; a ring's corners are farther than the next ring's sides, so the search goes on until no
-  // ring can hold anything nearer than what was found.
+  if (const auto spot = NearestFree(position, yaw, reach, Gaps::ClosedOrAisles)) return spot;
+  // A shop so full that no spot leaves its neighbours an aisle: near them, rather than inside one of them.
+  return NearestFree(position, yaw, reach, Gaps::Any);
+}
+
+std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach, Gaps gaps) const {
+  if (IsFree(position, yaw, gaps)) return position;
   std::optional<Vec3> best;
   float bestDistance = reach;
-  const int rings = static_cast<int>(reach / searchStep);
-  for (int ring = 1; ring <= rings && static_cast<float>(ring) * searchStep <= bestDistance; ++ring) {
+  const auto consider = [&](Vec3 candidate) {
+    const Vec3 spot = Closed(candidate, yaw);
+    const float distance = glm::length((spot - position) * onTheLevel);
+    if (distance > bestDistance || (best && distance >= bestDistance)) return;
+    if (IsFree(spot, yaw, gaps)) std::tie(best, bestDistance) = std::tuple(spot, distance);
+  };
+  consider(position);
+  // Ring by ring outwards; a ring's corners are farther than the next ring's sides, and a spot may slide up to an
+  // aisle's width either way onto a neighbour, so the search goes on until no ring can hold anything nearer than what
+  // was found.
+  const float farthestSlide = aisle * std::numbers::sqrt2_v<float>;
+  const int rings = static_cast<int>((reach + farthestSlide) / searchStep);
+  for (int ring = 1; ring <= rings && static_cast<float>(ring) * searchStep <= bestDistance + farthestSlide; ++ring) {
     for (int i = -ring; i <= ring; ++i) {
       for (int j = -ring; j <= ring; ++j) {
         if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-        const Vec3 offset(static_cast<float>(i) * searchStep, 0, static_cast<float>(j) * searchStep);
-        const float distance = glm::length(offset);
-        if (distance > bestDistance || (best && distance == bestDistance)) continue;
-        if (IsFree(position + offset, yaw)) {
-          best = position + offset;
-          bestDistance = distance;
-        }
+        consider(position + Vec3(static_cast<float>(i) * searchStep, 0, static_cast<float>(j) * searchStep));
       }
     }
   }
