@@ -225,3 +225,52 @@ TEST(LooseRacks, OnePushedAsideComesBackWhereItWasPushed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Let go of too far from the shop to find it floor there, it goes back to where it was lifted from: onto the free
+// floor nearest to that, since a push may have left it where no rack is let lie.
+TEST(LooseRacks, OneLetGoOfFarAcrossTheRoadComesBackOntoFreeFloorAndIsSavedThere) {
+  TempFolder();
+  const JsonValue left = InOwnProcess([] {
+    EnterShop([] { DeliverRacks(1); });
+    ArriveAll();
+    RackItem& rack = *LooseRacks().at(0);
+    rack.Object().SetLocalPosition({6.4f, 0, 2.6f});  // Pushed into the way to the counter.
+    Wait(3);
+    Expect(!WhyNotFree(rack).empty(), "a rack pushed where none is let lie");
+    LiftRack(rack);
+    WalkTo(InShop({8.3f, 0, -2.6f}));  // Out of the door,
+    WalkTo(InShop({8, 0, -7}));
+    Face(180);
+    PressKey(input::Key::W, 3);  // over the road,
+    Face(-90);
+    PressKey(input::Key::W, 6);  // and far along the other side.
+    Face(-135);
+    Expect(glm::distance(rack.Object().LocalPosition() * onTheLevel, Vec3(4.6f, 0, 2.6f)) > 35, "the rack far away");
+    Tap(Control::CancelPlace);
+    Step();
+    const auto shownAndSaved = [&](const char* when) {
+      const std::string why = WhyNotFree(rack);
+      Expect(why.empty(), fmt::format("{}: {}", when, why));
+      const Vec3 saved = SavedPosition(rack), shown = rack.Object().LocalPosition();
+      Expect(glm::distance(saved, shown) < 0.02f,
+             fmt::format("{}: saved at ({:.2f}, {:.2f}, {:.2f}), shown at ({:.2f}, {:.2f}, {:.2f})", when, saved.x,
+                         saved.y, saved.z, shown.x, shown.y, shown.z));
+    };
+    shownAndSaved("let go of");
+    Expect(glm::distance(rack.Object().LocalPosition(), Vec3(6.4f, 0, 2.6f)) < 2.5f, "it to lie near its old spot");
+    Wait(4);
+    shownAndSaved("come to rest");
+    const Vec3 at = rack.Object().LocalPosition();
+    return JsonValue(JsonArray{at.x, at.y, at.z});
+  });
+
+  EnterShop();
+  const auto& at = left.AsArray();
+  const Vec3 whereLeft(static_cast<float>(at[0].AsNumber()), static_cast<float>(at[1].AsNumber()),
+                       static_cast<float>(at[2].AsNumber()));
+  EXPECT_THAT(LooseRacks().at(0)->Object().LocalPosition(), IsNear(whereLeft, 0.05f)) << "the next start leaves it";
+}
+
+}  // namespace
