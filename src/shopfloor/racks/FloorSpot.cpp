@@ -18,9 +18,10 @@ namespace {
 constexpr float slack = 0.02f;
 // Narrower than this, a gap between two racks is closed: a hand's width, where nobody would try to go.
 constexpr float closedGap = 0.1f;
-// Laid against a neighbour, it stays this far off, or the physics would part the two as though one were inside the
-// other.
-constexpr float touching = 0.08f;
+// Laid against a neighbour, it stays this far off: a hair's breadth, so that neither pushes the other.
+constexpr float touching = 0.03f;
+// The mesh is made of cells this wide, so a gap may be that much narrower than two agents' radii and still be open.
+constexpr float meshCell = 0.1f;
 // How wide a customer is.
 constexpr float bodyWidth = 0.5f;
 // Loose racks lie on a coarser grid than the placing one: the search stays short even in a full shop.
@@ -50,12 +51,17 @@ struct LevelGap {
 
 Bounds Grown(const Bounds& bounds, float by) { return {bounds.min - by, bounds.max + by}; }
 
+const LayerMask& FloorLayer() {
+  static const LayerMask floor = LayerMask::Of({"CanSetArea"});
+  return floor;
+}
+
 }  // namespace
 
 FloorSpot::FloorSpot(const RackItem& rack, const std::vector<Handle<RackItem>>& others)
     : rackObject(rack.Object()),
       aisle(bodyWidth + 2 * navigation::Settings().radius),
-      closedCorner(2 * navigation::Settings().radius) {
+      closedToWalks(2 * navigation::Settings().radius - meshCell) {
   const Volume world = rack.BodyVolume();
   const Quat inverse = glm::conjugate(rackObject->Rotation());
   body = {world.form, inverse * (world.center - rackObject->Position()), inverse * world.rotation,
@@ -65,6 +71,11 @@ FloorSpot::FloorSpot(const RackItem& rack, const std::vector<Handle<RackItem>>& 
     taken.push_back(other->BodyVolume());
     neighbours.push_back(other->BodyVolume().GetBounds());
     if (other->CurrentState() == BaseMovableItem::MovableItemState::置立) taken.push_back(AisleBefore(*other, aisle));
+  }
+  // The shop and the street in front of it lie well within a hundred metres of the racks' parent.
+  const Volume grounds{Volume::Form::Box, rackObject->Parent()->Position(), Quat(), Vec3(100)};
+  for (const auto& floor : physics::OverlapAll(grounds, FloorLayer())) {
+    floorReach = floorReach ? floorReach->Including(floor->WorldBounds()) : floor->WorldBounds();
   }
   if (const auto boxes = BoxManager::Instance()) {
     for (const auto& box : boxes->Boxes()) {
@@ -78,21 +89,26 @@ Volume FloorSpot::BodyAt(Vec3 position, float yaw) const {
   return {body.form, position + turn * body.center, turn * body.rotation, body.halfSize};
 }
 
-bool FloorSpot::IsFree(Vec3 position, float yaw) const { return IsFree(position, yaw, Gaps::ClosedOrAisles); }
+bool FloorSpot::IsFree(Vec3 position, float yaw) const { return IsFree(position, yaw, Gaps::Touching); }
 
 bool FloorSpot::IsFree(Vec3 position, float yaw, Gaps gaps) const {
   const Volume placed = BodyAt(position, yaw);
-  return (gaps == Gaps::Any || LeavesNoSlot(placed)) && IsOverFloor(placed) && IsClear(placed);
+  return LeavesNoSlot(placed, gaps) && IsOverFloor(placed) && IsClear(placed);
 }
 
-// The floor is flat and in one piece, so the corners and the middle tell.
+// The floor is flat and in one piece, so the corners and the middle tell. Most spots that a search looks at are off it
+// altogether, and its bounds tell that sooner.
 bool FloorSpot::IsOverFloor(const Volume& placed) const {
-  static const LayerMask floor = LayerMask::Of({"CanSetArea"});
+  const Bounds bounds = placed.GetBounds();
+  if (!floorReach || bounds.min.x < floorReach->min.x || bounds.min.z < floorReach->min.z ||
+      bounds.max.x > floorReach->max.x || bounds.max.z > floorReach->max.z) {
+    return false;
+  }
   const Vec3 reach = placed.halfSize * Vec3(1, 0, 1);
   const Vec3 below = placed.center - placed.rotation * Vec3(0, placed.halfSize.y, 0);
   for (const Vec3& corner : {Vec3(0), reach, reach * Vec3(-1, 0, 1), reach * Vec3(1, 0, -1), -reach}) {
     const Vec3 point = below + placed.rotation * corner;
-    if (!physics::Raycast({point + axis::up * RayCheck::rayHeight, -axis::up}, 2 * RayCheck::rayHeight, floor))
+    if (!physics::Raycast({point + axis::up * RayCheck::rayHeight, -axis::up}, 2 * RayCheck::rayHeight, FloorLayer()))
       return false;
   }
   return true;
@@ -112,11 +128,13 @@ bool FloorSpot::IsClear(const Volume& placed) const {
   });
 }
 
-bool FloorSpot::LeavesNoSlot(const Volume& placed) const {
+bool FloorSpot::LeavesNoSlot(const Volume& placed, Gaps gaps) const {
+  if (gaps == Gaps::Any) return true;
   const Bounds bounds = Grown(placed.GetBounds(), slack);
   return std::ranges::none_of(neighbours, [&](const Bounds& other) {
     const LevelGap gap(bounds, other);
-    return gap.width > (gap.besideEachOther ? closedGap : closedCorner) && gap.width < aisle;
+    const bool closed = gap.width <= (gaps == Gaps::Touching && gap.besideEachOther ? closedGap : closedToWalks);
+    return !closed && gap.width < aisle;
   });
 }
 
@@ -139,9 +157,10 @@ Vec3 FloorSpot::Closed(Vec3 position, float yaw) const {
 }
 
 std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach) const {
-  if (const auto spot = NearestFree(position, yaw, reach, Gaps::ClosedOrAisles)) return spot;
-  // A shop so full that no spot leaves its neighbours an aisle: near them, rather than inside one of them.
-  return NearestFree(position, yaw, reach, Gaps::Any);
+  for (const Gaps gaps : {Gaps::Touching, Gaps::ClosedToWalks, Gaps::Any}) {
+    if (const auto spot = NearestFree(position, yaw, reach, gaps)) return spot;
+  }
+  return std::nullopt;
 }
 
 std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach, Gaps gaps) const {

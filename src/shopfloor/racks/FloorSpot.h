@@ -24,26 +24,33 @@ class FloorSpot {
   // With the rack's object at that world position, turned by that yaw.
   bool IsFree(engine::Vec3 position, float yaw) const;
   // The free spot nearest to `position` on the level, at its height, no farther than `reach`. In a shop too full for
-  // that, the nearest that keeps out of everything, whatever gaps it leaves.
+  // that, the nearest that leaves only gaps too narrow for a walk; and in one too full even for that, the nearest
+  // that keeps out of everything.
   std::optional<engine::Vec3> NearestFree(engine::Vec3 position, float yaw, float reach) const;
 
  private:
-  enum class Gaps { ClosedOrAisles, Any };
+  // What it may leave between itself and a neighbour, other than an aisle; the first that the shop has room for.
+  enum class Gaps {
+    Touching,       // Nothing, or from corner to corner no way for a walk.
+    ClosedToWalks,  // No way for a walk.
+    Any,            // In a shop too full for either: anything but a rack inside another.
+  };
 
   bool IsFree(engine::Vec3 position, float yaw, Gaps gaps) const;
   std::optional<engine::Vec3> NearestFree(engine::Vec3 position, float yaw, float reach, Gaps gaps) const;
   engine::Volume BodyAt(engine::Vec3 position, float yaw) const;
   bool IsOverFloor(const engine::Volume& body) const;
   bool IsClear(const engine::Volume& body) const;
-  bool LeavesNoSlot(const engine::Volume& body) const;
+  bool LeavesNoSlot(const engine::Volume& body, Gaps gaps) const;
   // Slid along each axis onto the neighbour that it lies nearer to than an aisle.
   engine::Vec3 Closed(engine::Vec3 position, float yaw) const;
 
   engine::Handle<const engine::SceneObject> rackObject;
   engine::Volume body;  // Its centre and turn relative to the rack's object.
   float aisle;
-  // Between two corners, a gap is closed when the navigation mesh has no way through it.
-  float closedCorner;
+  // Narrower than this, the navigation mesh has no way through a gap.
+  float closedToWalks;
   std::vector<engine::Volume> taken;
-  std::vector<engine::Bounds> neighbours;  // The other racks' bodies, on the level.
+  std::vector<engine::Bounds> neighbours;    // The other racks' bodies, on the level.
+  std::optional<engine::Bounds> floorReach;  // Around all of the floor.
 };
