@@ -158,7 +158,7 @@ Vec3 FloorSpot::Closed(Vec3 position, float yaw) const {
 
 std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach) const {
   for (const Gaps gaps : {Gaps::Touching, Gaps::ClosedToWalks, Gaps::Any}) {
-    if (const auto spot = NearestFree(position, yaw, reach, gaps)) return spot;
+    if (auto spot = NearestFree(position, yaw, reach, gaps)) return spot;
   }
   return std::nullopt;
 }

@@ -224,10 +224,6 @@ TEST(LooseRacks, OnePushedAsideComesBackWhereItWasPushed) {
   EXPECT_THAT(LooseRacks().at(0)->Object().LocalPosition(), IsNear(whereLeft, 0.05f));
 }
 
-}  // namespace
-
-namespace {
-
 // Let go of too far from the shop to find it floor there, it goes back to where it was lifted from: onto the free
 // floor nearest to that, since a push may have left it where no rack is let lie.
 TEST(LooseRacks, OneLetGoOfFarAcrossTheRoadComesBackOntoFreeFloorAndIsSavedThere) {
@@ -247,7 +243,8 @@ TEST(LooseRacks, OneLetGoOfFarAcrossTheRoadComesBackOntoFreeFloorAndIsSavedThere
     Face(-90);
     PressKey(input::Key::W, 6);  // and far along the other side.
     Face(-135);
-    Expect(glm::distance(rack.Object().LocalPosition() * onTheLevel, Vec3(4.6f, 0, 2.6f)) > 35, "the rack far away");
+    Expect(glm::distance(rack.Object().LocalPosition() * onTheLevel, Vec3(4.6f, 0, 2.6f)) > 35,
+           "the rack farther from the shop's free floor than a let-go rack looks for it");
     Tap(Control::CancelPlace);
     Step();
     const auto shownAndSaved = [&](const char* when) {
