@@ -1,5 +1,6 @@
 #include "shopfloor/racks/FloorSpot.h"
 
+#include <array>
 #include <numbers>
 
 #include "engine/navigation/Navigation.h"
@@ -156,36 +157,46 @@ Vec3 FloorSpot::Closed(Vec3 position, float yaw) const {
   return position;
 }
 
+// One search for all three kinds of gaps: whether a spot lies on free floor is the same for each, and it is most of
+// the cost.
 std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach) const {
-  for (const Gaps gaps : {Gaps::Touching, Gaps::ClosedToWalks, Gaps::Any}) {
-    if (auto spot = NearestFree(position, yaw, reach, gaps)) return spot;
-  }
-  return std::nullopt;
-}
-
-std::optional<Vec3> FloorSpot::NearestFree(Vec3 position, float yaw, float reach, Gaps gaps) const {
-  if (IsFree(position, yaw, gaps)) return position;
-  std::optional<Vec3> best;
-  float bestDistance = reach;
-  const auto consider = [&](Vec3 candidate) {
-    const Vec3 spot = Closed(candidate, yaw);
+  if (IsFree(position, yaw, Gaps::Touching)) return position;
+  struct Found {
+    std::optional<Vec3> spot;
+    float distance;
+  };
+  constexpr std::array allGaps{Gaps::Touching, Gaps::ClosedToWalks, Gaps::Any};
+  std::array<Found, allGaps.size()> best;
+  best.fill({std::nullopt, reach});
+  const auto consider = [&](Vec3 spot) {
     const float distance = glm::length((spot - position) * onTheLevel);
-    if (distance > bestDistance || (best && distance >= bestDistance)) return;
-    if (IsFree(spot, yaw, gaps)) std::tie(best, bestDistance) = std::tuple(spot, distance);
+    const Volume placed = BodyAt(spot, yaw);
+    for (size_t kind = 0; kind < allGaps.size(); ++kind) {
+      Found& found = best[kind];
+      if (distance > found.distance || (found.spot && distance >= found.distance)) continue;
+      if (!LeavesNoSlot(placed, allGaps[kind])) continue;
+      // A looser kind of gaps is wanted only while a stricter one has found nothing, so it need not hear of this.
+      if (IsOverFloor(placed) && IsClear(placed)) found = {spot, distance};
+      return;
+    }
   };
   consider(position);
+  consider(Closed(position, yaw));
   // Ring by ring outwards; a ring's corners are farther than the next ring's sides, and a spot may slide up to an
-  // aisle's width either way onto a neighbour, so the search goes on until no ring can hold anything nearer than what
-  // was found.
+  // aisle's width either way onto a neighbour, so the search goes on until no ring can hold a spot that leaves its
+  // neighbours touching or an aisle away nearer than the one found.
   const float farthestSlide = aisle * std::numbers::sqrt2_v<float>;
   const int rings = static_cast<int>((reach + farthestSlide) / searchStep);
-  for (int ring = 1; ring <= rings && static_cast<float>(ring) * searchStep <= bestDistance + farthestSlide; ++ring) {
+  for (int ring = 1; ring <= rings && static_cast<float>(ring) * searchStep <= best[0].distance + farthestSlide;
+       ++ring) {
     for (int i = -ring; i <= ring; ++i) {
       for (int j = -ring; j <= ring; ++j) {
         if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-        consider(position + Vec3(static_cast<float>(i) * searchStep, 0, static_cast<float>(j) * searchStep));
+        consider(
+            Closed(position + Vec3(static_cast<float>(i) * searchStep, 0, static_cast<float>(j) * searchStep), yaw));
       }
     }
   }
-  return best;
+  const auto first = std::ranges::find_if(best, [](const Found& found) { return found.spot.has_value(); });
+  return first == best.end() ? std::nullopt : first->spot;
 }

@@ -37,7 +37,6 @@ class FloorSpot {
   };
 
   bool IsFree(engine::Vec3 position, float yaw, Gaps gaps) const;
-  std::optional<engine::Vec3> NearestFree(engine::Vec3 position, float yaw, float reach, Gaps gaps) const;
   engine::Volume BodyAt(engine::Vec3 position, float yaw) const;
   bool IsOverFloor(const engine::Volume& body) const;
   bool IsClear(const engine::Volume& body) const;
