@@ -15,7 +15,7 @@ constexpr int mostPolygonsSearched = 1 << 14;
 
 }  // namespace
 
-NavMesh::NavMesh(std::span<const Volume> solids, const Bounds& area, const NavSettings& settings) {
+NavMesh::NavMesh(std::span<const Volume> solids, const Bounds& area, const NavSettings& settings) : settings(settings) {
   const glm::ivec3 squares = glm::ceil(area.Size() / NavTile::side);
   if (squares.x * squares.z > mostTiles / 2) throw Error("The navigation surface is too large: give it a size");
   for (int row = 0; row < squares.z; ++row) {

@@ -18,12 +18,14 @@ class NavMesh : public Tracked {
   NavMesh(std::span<const Volume> solids, const Bounds& area, const NavSettings& settings);
 
   const dtNavMeshQuery& Query() const { return query; }
+  const NavSettings& Settings() const { return settings; }
 
   void MarkStale(const Volume& carve);
   bool HasStaleTiles() const { return !stale.empty(); }
   void RebuildStaleTiles(std::span<const Volume> carves);
 
  private:
+  NavSettings settings;
   std::vector<NavTile> tiles;
   std::set<size_t> stale;
   dtNavMesh mesh;

@@ -21,6 +21,11 @@ std::vector<Vec3> FindPath(Vec3 from, Vec3 to) {
   return mesh ? Pathfinder(mesh->Query()).FindPath(from, to) : std::vector<Vec3>();
 }
 
+NavSettings Settings() {
+  const NavMesh* mesh = NavWorld::Get().CurrentMesh();
+  return mesh ? mesh->Settings() : NavSettings();
+}
+
 void Update() { NavWorld::Get().WatchObstacles(); }
 
 }  // namespace engine::navigation

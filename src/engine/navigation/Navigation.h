@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/navigation/NavSettings.h"
 
 // Questions to the mesh of the live NavSurface. They see every obstacle as it is now, and find nothing when there is no
 // mesh. Heights are the mesh's, a few hundredths above the ground.
@@ -19,6 +20,9 @@ std::optional<Vec3> StepOnGround(Vec3 from, Vec3 to, float reach);
 
 // The corners of a short way, from the point nearest to `from` to the reachable point nearest to `to`.
 std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
+
+// The person that the mesh is made for; the default one when there is no mesh.
+NavSettings Settings();
 
 // For the frame loop: watches the obstacles that have moved.
 void Update();

@@ -88,6 +88,8 @@ E_StorageType MyBox::CanInRackType() const {
   return first ? first->type : E_StorageType::无;
 }
 
+Volume MyBox::BodyVolume() const { return modelCollider->WorldVolume(); }
+
 void MyBox::SwitchBox() {
   if (ani_Box && !ani_Box->IsPlaying()) SetOpen(!isOPen);
 }

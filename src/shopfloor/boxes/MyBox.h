@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Volume.h"
 #include "foundation/player/PlayerRecords.h"
 #include "shopfloor/items/BaseItem.h"
 
@@ -32,6 +33,8 @@ class MyBox : public BaseItem {
   bool HasBeTake() const { return onHandFlag; }
   // On its way into the trash can, and no longer to be had.
   bool IsDiscarded() const { return discarded; }
+  // The solid box, as it lies now.
+  engine::Volume BodyVolume() const;
 
   // What the held box points at.
   engine::Handle<RackLayout> TargetStorage() const { return targetStorage; }

@@ -58,11 +58,15 @@ void RackItem::LieLoose(const SceneObject& spawnPoint) {
   SwitchPlaceMode(未放置, false, false);
 }
 
-bool RackItem::LieDownClearOf(const std::vector<Handle<RackItem>>& others) {
+std::optional<Vec3> RackItem::FreeFloorNear(const std::vector<Handle<RackItem>>& others) const {
   constexpr float reach = 30;  // The whole shop, from anywhere in it.
   Vec3 onFloor = Object().Position();
   onFloor.y = Object().Parent()->Position().y;
-  const auto spot = FloorSpot(*this, others).NearestFree(onFloor, Object().Euler().y, reach);
+  return FloorSpot(*this, others).NearestFree(onFloor, Object().Euler().y, reach);
+}
+
+bool RackItem::LieDownClearOf(const std::vector<Handle<RackItem>>& others) {
+  const auto spot = FreeFloorNear(others);
   if (!spot) {
     GameTool::LogWarning(Object().Name(), "has no free floor to lie on, and stays where it is");
     return false;
@@ -118,11 +122,16 @@ void RackItem::SaveData() {
 
 bool RackItem::SwitchPlaceMode(MovableItemState newState, bool cancelHandle, bool needSave) {
   if (newState == 未放置 && CurrentState() == 移动中) {
-    // Let go where the gaze put it, or on the nearest free floor to it; with none, back where it was lifted from.
+    // Let go where the gaze put it, or on the nearest free floor to it. From too far off for that, it goes back to
+    // where it was lifted from, or, as a push may have left it where no rack is let lie, to the nearest free floor.
     tween::Complete(Object());
-    if (!LieDownClearOf(RackManager::Instance()->RegisteredRacks())) {
+    const auto& racks = RackManager::Instance()->RegisteredRacks();
+    auto spot = FreeFloorNear(racks);
+    if (!spot) {
       Object().SetLocalPose(myData.MyPosition(), myData.MyRotation(), Vec3(1));
+      spot = FreeFloorNear(racks);
     }
+    if (spot) Object().SetPosition(*spot);
   }
   if (!BaseMovableItem::SwitchPlaceMode(newState, cancelHandle, false)) return false;
   if (newState == 置立 && !std::exchange(myData.OnSet, true)) {

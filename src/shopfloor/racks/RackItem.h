@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "foundation/config/SharedEnums.h"
@@ -54,6 +55,7 @@ class RackItem : public BaseMovableItem {
  private:
   void OnUpdate() override;
   void LieLoose(const engine::SceneObject& spawnPoint);
+  std::optional<engine::Vec3> FreeFloorNear(const std::vector<engine::Handle<RackItem>>& others) const;
   void InitAllLayout();
   float PickHeightOf(const RackLayout& layer) const;
   void LocalizedInitialize();

@@ -55,6 +55,12 @@ std::string WhyNotFree(const RackItem& rack) {
   return {};
 }
 
+// Edge to edge on the level; corner to corner when the two are not beside each other.
+float GapBetween(const RackItem& one, const RackItem& other) {
+  const Bounds a = one.BodyVolume().GetBounds(), b = other.BodyVolume().GetBounds();
+  return glm::length(glm::max(glm::max(b.min - a.max, a.min - b.max), Vec3(0)) * onTheLevel);
+}
+
 Vec3 SavedPosition(const RackItem& rack) { return GameTool::LoadDataObj<RackItemData>(rack.RackID()).MyPosition(); }
 
 TEST(LooseRacks, AreLetGoOfOnlyOnFreeFloorNearWhereTheGazePutsThem) {
@@ -111,6 +117,57 @@ TEST(LooseRacks, AreLetGoOfOnlyOnFreeFloorNearWhereTheGazePutsThem) {
   }
 }
 
+// Laid as a person lays racks side by side: against the other, or an aisle away, where a customer walks; never a slot
+// that a walk turns into and no body can follow, nor in front of a placed rack, where people stand at it.
+TEST(LooseRacks, LieAgainstARackOrAnAisleAwayFromIt) {
+  static constexpr int shelving = produceStand + 1;
+  static constexpr Vec3 placed{3, 0, 5};
+  const struct {
+    const char* where;
+    Vec3 loose;
+  } cases[] = {
+      {"0.75 m before the placed one's front", placed + Vec3(0, 0, -1.45f)},
+      {"0.3 m behind the placed one", placed + Vec3(0, 0, 0.95f)},
+      {"0.75 m beside the placed one", placed + Vec3(2, 0, 0)},
+      {"in the placed one's front room", placed + Vec3(0, 0, -0.8f)},
+  };
+  for (const auto& [where, loose] : cases) {
+    SCOPED_TRACE(where);
+    InEarlierRun(
+        [&] {
+          PrepareStartingRacks({}, {});
+          PrepareRack(shelving, placed, 0);
+          PrepareLooseRack(shelving, loose, 0);
+        },
+        [&] {
+          const RackItem& standing = Rack(2);
+          const RackItem& lying = Rack(3);
+          const float gap = GapBetween(lying, standing);
+          Expect(gap <= 0.1f || gap >= 1.1f, fmt::format("{}: a gap of {:.2f} m", where, gap));
+          const Bounds body = lying.BodyVolume().GetBounds();
+          const Bounds front = standing.BodyVolume().GetBounds();
+          const bool inFrontRoom = body.max.z > front.min.z - 1.1f + 0.05f && body.min.z < front.min.z &&
+                                   body.max.x > front.min.x && body.min.x < front.max.x;
+          Expect(!inFrontRoom, fmt::format("{}: it lies in the aisle before the placed one", where));
+          Expect(WhyNotFree(lying).empty(), WhyNotFree(lying));
+        });
+  }
+}
+
+TEST(LooseRacks, ADeliveredOneKeepsOffABoxOnTheFloor) {
+  EnterShop();
+  GoodsDeliveryManager::Instance()->AddGoodsToQueue(apples);
+  GoodsDeliveryManager::Instance()->SubmitNewGoodsArrive();
+  WaitUntil("the box", [] { return BoxManager::Instance()->BoxCount() > 0; });
+  MyBox& box = *BoxManager::Instance()->Boxes().front();
+  box.Object().SetPosition(RackManager::Instance()->DefaultNewRackTF().Position() + Vec3(0, 0.3f, 0));
+  Wait(2);  // It falls where the racks are delivered.
+  GoodsDeliveryManager::Instance()->AddGoodsToQueue(produceStand);
+  ArriveAll();
+  RackItem& rack = *LooseRacks().at(0);
+  EXPECT_FALSE(physics::Overlap(rack.BodyVolume(), box.BodyVolume()));
+}
+
 TEST(LooseRacks, TwentyThatWereNeverTouchedComeBackWhereTheyLayWithNothingThrownAbout) {
   InEarlierRun([] { DeliverRacks(20); },
                [] {
@@ -165,6 +222,52 @@ TEST(LooseRacks, OnePushedAsideComesBackWhereItWasPushed) {
   const Vec3 whereLeft(static_cast<float>(at[0].AsNumber()), static_cast<float>(at[1].AsNumber()),
                        static_cast<float>(at[2].AsNumber()));
   EXPECT_THAT(LooseRacks().at(0)->Object().LocalPosition(), IsNear(whereLeft, 0.05f));
+}
+
+// Let go of too far from the shop to find it floor there, it goes back to where it was lifted from: onto the free
+// floor nearest to that, since a push may have left it where no rack is let lie.
+TEST(LooseRacks, OneLetGoOfFarAcrossTheRoadComesBackOntoFreeFloorAndIsSavedThere) {
+  TempFolder();
+  const JsonValue left = InOwnProcess([] {
+    EnterShop([] { DeliverRacks(1); });
+    ArriveAll();
+    RackItem& rack = *LooseRacks().at(0);
+    rack.Object().SetLocalPosition({6.4f, 0, 2.6f});  // Pushed into the way to the counter.
+    Wait(3);
+    Expect(!WhyNotFree(rack).empty(), "a rack pushed where none is let lie");
+    LiftRack(rack);
+    WalkTo(InShop({8.3f, 0, -2.6f}));  // Out of the door,
+    WalkTo(InShop({8, 0, -7}));
+    Face(180);
+    PressKey(input::Key::W, 3);  // over the road,
+    Face(-90);
+    PressKey(input::Key::W, 6);  // and far along the other side.
+    Face(-135);
+    Expect(glm::distance(rack.Object().LocalPosition() * onTheLevel, Vec3(4.6f, 0, 2.6f)) > 35,
+           "the rack farther from the shop's free floor than a let-go rack looks for it");
+    Tap(Control::CancelPlace);
+    Step();
+    const auto shownAndSaved = [&](const char* when) {
+      const std::string why = WhyNotFree(rack);
+      Expect(why.empty(), fmt::format("{}: {}", when, why));
+      const Vec3 saved = SavedPosition(rack), shown = rack.Object().LocalPosition();
+      Expect(glm::distance(saved, shown) < 0.02f,
+             fmt::format("{}: saved at ({:.2f}, {:.2f}, {:.2f}), shown at ({:.2f}, {:.2f}, {:.2f})", when, saved.x,
+                         saved.y, saved.z, shown.x, shown.y, shown.z));
+    };
+    shownAndSaved("let go of");
+    Expect(glm::distance(rack.Object().LocalPosition(), Vec3(6.4f, 0, 2.6f)) < 2.5f, "it to lie near its old spot");
+    Wait(4);
+    shownAndSaved("come to rest");
+    const Vec3 at = rack.Object().LocalPosition();
+    return JsonValue(JsonArray{at.x, at.y, at.z});
+  });
+
+  EnterShop();
+  const auto& at = left.AsArray();
+  const Vec3 whereLeft(static_cast<float>(at[0].AsNumber()), static_cast<float>(at[1].AsNumber()),
+                       static_cast<float>(at[2].AsNumber()));
+  EXPECT_THAT(LooseRacks().at(0)->Object().LocalPosition(), IsNear(whereLeft, 0.05f)) << "the next start leaves it";
 }
 
 }  // namespace
