@@ -38,6 +38,18 @@ std::vector<Element> ReadTable(std::string_view table) {
 
 }  // namespace
 
+bool IsDayTable(std::string_view table) {
+  const std::vector<E_ADPos> known = EnumValues<E_ADPos>();
+  const auto isKnown = [&](int position) { return std::ranges::count(known, static_cast<E_ADPos>(position)) > 0; };
+  int lastDay = 0;
+  for (const std::string& text : Split(table, ';')) {
+    const std::optional<Element> element = ReadElement(text);
+    if (!element || element->day < lastDay || !std::ranges::all_of(element->positions, isKnown)) return false;
+    lastDay = element->day;
+  }
+  return true;
+}
+
 DayAdControl ExplainDayAdControl(std::string_view table, int playDays) {
   const std::vector<E_ADPos> known = EnumValues<E_ADPos>();
   DayAdControl control;
