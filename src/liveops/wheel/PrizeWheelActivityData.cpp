@@ -42,7 +42,7 @@ void PrizeWheelActivityData::Describe(JsonFields& json) {
 void PrizeWheelActivityData::KeepInReach(GameTool::RecordReach& reach) {
   const GameTool::Reach<int64_t> shown = GameTool::ShownTimes();
   reach("last_quit_time", last_quit_time, shown, shown.most);
-  if (last_free_spin_time != 0) reach("last_free_spin_time", last_free_spin_time, shown, int64_t{0});
+  if (last_free_spin_time != 0) reach("last_free_spin_time", last_free_spin_time, shown, shown.most);
 }
 
 bool PrizeWheelActivityData::CanBeReachedFrom(const std::vector<Pool>& start) const {

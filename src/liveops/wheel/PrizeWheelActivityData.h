@@ -35,7 +35,7 @@ struct PrizeWheelActivityData {
   static PrizeWheelActivityData StartingWith(std::vector<Pool> pools);
 
   void Describe(engine::JsonFields& json);
-  // An absence counted from a time that no clock has shown pays nothing, and such a free spin was never taken.
+  // An absence counted from a time that no clock has shown pays nothing, and such a free spin was today's.
   void KeepInReach(GameTool::RecordReach& reach);
   // For the debug log.
   std::string ToString() const;
