@@ -13,9 +13,7 @@ namespace {
 constexpr Vec3 porterBesideCashier{1.5f, 0, 0};
 
 Npc_Remover::Npc_Remover_Data LoadRemoverData() {
-  constexpr std::string_view key = Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY;
-  auto data = GameTool::LoadDataObj<Npc_Remover::Npc_Remover_Data>(key);
-  return NpcWorker::IsReachable(key, data.remainingWorkingTime) ? data : Npc_Remover::Npc_Remover_Data{};
+  return GameTool::LoadDataObj<Npc_Remover::Npc_Remover_Data>(Npc_Remover::NPC_REMOVER_SAVE_DATA_KEY);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/managers/GameManager.h"
 #include "foundation/managers/ResourcesManager.h"
 #include "foundation/player/DataManager.h"
+#include "foundation/saves/SavedRecords.h"
 #include "liveops/ads/RemoteController.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "ui/framework/UIManager.h"
@@ -65,12 +66,21 @@ bool IsReachedByPaying(E_TutorialState step) {
   return step == 商品派送 || step == 进入货架购买页 || step == 进入商店拓展购买页 || step == 引导完成;
 }
 
+// The steps as the game writes them: none, or steps joined by ",".
 std::vector<int> LoadSaveHasGetRewardData() {
-  std::vector<int> steps;
-  for (const std::string& part : Split(GameTool::GetString(SAVE_HAS_GET_REWARD_DATA_KEYWORD), ',')) {
-    if (const auto step = ParseInt(part); step && *step >= 0) steps.push_back(*step);
-  }
-  return steps;
+  return GameTool::ReadSaved<std::vector<int>>(
+             SAVE_HAS_GET_REWARD_DATA_KEYWORD,
+             [](std::string_view text) {
+               std::vector<int> steps;
+               for (const std::string& part : text.empty() ? std::vector<std::string>() : Split(text, ',')) {
+                 const auto step = ParseInt(part);
+                 if (!step || *step < 0 || *step > static_cast<int>(E_TutorialState::引导完成))
+                   return std::optional<std::vector<int>>();
+                 steps.push_back(*step);
+               }
+               return std::optional(steps);
+             })
+      .value_or(std::vector<int>());
 }
 
 void SaveHasGetRewardData(const std::vector<int>& steps) {

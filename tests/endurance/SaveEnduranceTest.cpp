@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
 #include "engine/store/SaveFile.h"
 #include "engine/text/Parse.h"
 #include "foundation/config/ItemData.h"
@@ -106,6 +107,8 @@ void PlayUntilKilled(int visit, float seconds) {
         }
         // Ten in the morning, so that however many visits there are, customers come to each.
         store::SetFloat("GameTime", 250);
+        // Nor does an absence since the last visit pay the wheel's money from nowhere.
+        PrepareWheel({.wheel_level = 1, .has_spin_count = 10, .last_quit_time = wallclock::UnixSeconds()});
       });
       CoroutineController::Instance()->RunDelayed(std::max(seconds, 0.01f), [end = ends[1]] { close(end); });
       try {

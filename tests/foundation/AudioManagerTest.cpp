@@ -50,6 +50,7 @@ TEST(AudioManager, SavedSettingsHoldFromTheStartAndMusicWaitsForItsSwitch) {
   const AudioSource &music = Source("AudioSource_MusicObj"), &effect = Source("EffectSource_0");
   EXPECT_EQ(music.volume, 0.25f);
   EXPECT_EQ(effect.volume, 0.5f);
+  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::StartsWith("IS_OPEN_FX holds the text \"damaged\"")));
 
   audio.PlayMusic("超市bgm");
   audio.PlayFXAudio(beep);

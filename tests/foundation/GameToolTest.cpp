@@ -11,6 +11,7 @@
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(GameTool, OnlyErrorsAreLoggedWhileTheSwitchIsOff) {
   for (const bool on : {false, true}) {
@@ -30,6 +31,7 @@ TEST(GameTool, AnUnreadableBooleanIsRepairedAndAnAbsentOneIsNotCreated) {
   EXPECT_FALSE(GameTool::GetBool("odd") || GameTool::GetBool("absent"));
   EXPECT_EQ(GameTool::GetString("odd"), "False");
   EXPECT_FALSE(GameTool::HasKey("absent"));
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("odd holds the text \"yes\"")));
 }
 
 TEST(GameTool, ABadRecordNeitherLoadsNorOverwritesAGoodOne) {
@@ -38,12 +40,14 @@ TEST(GameTool, ABadRecordNeitherLoadsNorOverwritesAGoodOne) {
   EXPECT_FALSE(GameTool::SaveDataObj(CaseData{.price = NAN}, "box"));
   EXPECT_EQ(GameTool::LoadDataObj<CaseData>("box"), box);
 
-  for (const char* text : {"", "null", R"({"type":4,"count":"many"})"}) {
+  // JSON's null is how an absent record is written; the others are damage, told and taken as absent.
+  for (const auto& [text, kept] : {std::pair{"", false}, {"null", true}, {R"({"type":4,"count":"many"})", false}}) {
     GameTool::SetString("box", text);
     EXPECT_EQ(GameTool::LoadDataObj<CaseData>("box"), CaseData{});
-    EXPECT_EQ(GameTool::GetString("box"), text);
+    EXPECT_EQ(GameTool::HasKey("box"), kept) << text;
   }
-  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Failed to serialize"), HasSubstr("Failed to deserialize")));
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(HasSubstr("Failed to serialize"), StartsWith("box holds the text \"\""),
+                                              StartsWith("box holds the text \"{\"type\":4,\"count\":\"many\"}\"")));
 }
 
 TEST(GameTool, ADirectChildIsFoundBeforeADeeperNamesake) {

@@ -62,17 +62,27 @@ TEST_F(Permits, TheOlderKeyIsRead) {
   EXPECT_TRUE(UnlockData::CheckServerLockByName("CashierLT"));
 }
 
+// Each is told in one line, and what was taken is saved, so that it is told only once.
 TEST_F(Permits, ADamagedTextKeepsWhatCanBeRead) {
-  const std::pair<const char*, int> goodsLevels[] = {{"rubbish", 0},
-                                                     {"1;", 2},
-                                                     {"99;-7;x;;", 0},
-                                                     {"3;-1;-1;-1;", 0},
-                                                     {"-1;-1;-1;-1;&0,False", 1},
-                                                     {"?&2,True&2,True&1,True&99,True&x&,", 3}};
-  for (const auto& [text, level] : goodsLevels) {
+  const struct {
+    const char* text;
+    int goodsLevel;
+    bool damaged;
+  } cases[] = {{"rubbish", 0, true},
+               {"1;", 2, true},
+               {"99;-7;x;;", 0, true},
+               {"3;-1;-1;-1;", 0, true},
+               {"-1;-1;-1;-1;&0,False", 1, false},
+               {"?&2,True&2,True&1,True&99,True&x&,", 3, true}};
+  for (const auto& [text, goodsLevel, damaged] : cases) {
     Load(text);
-    UnlockData::SaveData();
-    EXPECT_EQ(UnlockData::LevelOnThisTime("goods"), level) << text;
+    EXPECT_EQ(UnlockData::LevelOnThisTime("goods"), goodsLevel) << text;
+    const std::vector<std::string> errors = test::TakeErrors();
+    EXPECT_EQ(errors.size(), damaged ? 1 : 0) << text;
+    if (damaged) EXPECT_THAT(errors, ElementsAre(testing::StartsWith("Licenses's "))) << text;
+    UnlockData::LoadData();
+    EXPECT_EQ(UnlockData::LevelOnThisTime("goods"), goodsLevel) << text;
+    EXPECT_THAT(test::TakeErrors(), testing::IsEmpty()) << text;
   }
 }
 

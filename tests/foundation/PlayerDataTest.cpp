@@ -171,4 +171,5 @@ TEST(SavedBoxes, ReadingDeletesNothingAndSavingDeletesTheRest) {
   GameTool::SetString("CaseData_2", "{damaged");
   GameTool::SetString("CaseData_3", "null");
   EXPECT_THAT(DataManager::GetCaseDataList(), ElementsAre(boxes[8], boxes[4]));
+  EXPECT_THAT(test::TakeErrors(), ElementsAre(testing::StartsWith("CaseData_2 holds the text \"{damaged\"")));
 }

@@ -84,6 +84,7 @@ TEST_F(Contest, TheFirstAsksWhoPlaysAndRanksAHundred) {
   EXPECT_FALSE(store::Has(Controller::SAVE_KEY));
   EXPECT_EQ(contest->GetDataByIndexChoice(2, -7), -7);
   EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("没有玩家信息可以计算排名。")));
+  Wait(11);  // The wheel looks for an absence to pay for 10 s after the start, before the clock moves on.
   wallclock::Jump(400);
 
   Tap("join.btn");

@@ -65,7 +65,7 @@ TEST(DayClock, PlayDaysFollowTheCalendar) {
   EXPECT_EQ(playDaysAt(0), 2) << "a clock that was set back counts nothing";
 }
 
-// Damage to the stamp must neither count today again nor clear the day's tasks.
+// Damage to the stamp must neither count today again nor clear the day's tasks, and is told.
 TEST(DayClock, ADamagedStampOfTheDaysFirstEntryGivesWayToTheLastQuit) {
   test::TempFolder();
   const auto visit = [](int hoursLater, const std::string& stamp) {
@@ -74,8 +74,10 @@ TEST(DayClock, ADamagedStampOfTheDaysFirstEntryGivesWayToTheLastQuit) {
         if (store::Has("LAST_ENTER_TIME")) store::SetString("LAST_ENTER_TIME", stamp);
       });
       TaskDataMgr::UpdateTasksByTriggerID(E_TaskTriggerId::CashCounter, 1);
-      const JsonValue seen =
-          JsonObject{{"days", clock.PlayDays()}, {"sales", TaskDataMgr::GetTaskById(2)->currentCount}};
+      const JsonValue seen = JsonObject{{"days", clock.PlayDays()},
+                                        {"sales", TaskDataMgr::GetTaskById(2)->currentCount},
+                                        {"errors", LoggedErrors().size()}};
+      ForgetLoggedErrors();
       QuitGame();
       return seen;
     });
@@ -84,9 +86,11 @@ TEST(DayClock, ADamagedStampOfTheDaysFirstEntryGivesWayToTheLastQuit) {
   const JsonValue later = visit(1, "\xff;9,@{");
   EXPECT_EQ(later["days"].AsInteger(), 0);
   EXPECT_EQ(later["sales"].AsInteger(), 2) << "the day's tasks go on";
+  EXPECT_EQ(later["errors"].AsInteger(), 1);
   const JsonValue nextDay = visit(24, "");
   EXPECT_EQ(nextDay["days"].AsInteger(), 1);
   EXPECT_EQ(nextDay["sales"].AsInteger(), 1);
+  EXPECT_EQ(nextDay["errors"].AsInteger(), 1);
 }
 
 TEST(DayClock, DailyTasksStartAgainAtFourInTheMorning) {
@@ -109,7 +113,10 @@ TEST(DayClock, ADamagedStateStartsTheDayAfresh) {
   });
   EXPECT_EQ(clock.PassedGameTime(), 225);
   EXPECT_FALSE(clock.IsDaylight());
-  EXPECT_THAT(test::TakeErrors(), testing::ElementsAre(testing::HasSubstr("GameTime holds the text \"noon\"")));
+  EXPECT_THAT(test::TakeErrors(),
+              testing::UnorderedElementsAre(testing::StartsWith("GameTime holds the text \"noon\""),
+                                            testing::StartsWith("GameTimeState holds the text \"True\""),
+                                            testing::StartsWith("LAST_ENTER_TIME holds the text")));
 }
 
 // The clock is a saved number like any other: beyond its reach, or of a kind that it is never saved as, it is damage,

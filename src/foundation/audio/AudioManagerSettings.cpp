@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/text/Parse.h"
 #include "foundation/audio/AudioManager.h"
-#include "foundation/saves/SavedValues.h"
+#include "foundation/saves/SavedRecords.h"
 
 using namespace engine;
 
@@ -14,8 +14,10 @@ constexpr std::string_view s_OPEN_AUDIO_STATE_KEY = "IS_OPEN_AUDIO";
 constexpr std::string_view s_OPEN_MUSIC_STATE_KEY = "IS_OPEN_MUSIC";
 constexpr std::string_view s_OPEN_FX_STATE_KEY = "IS_OPEN_FX";
 
-void Restore(std::string_view key, bool& isOn) { isOn = ParseBool(GameTool::GetString(key)).value_or(isOn); }
-void Restore(std::string_view key, float& volume) { volume = Clamp01(GameTool::GetFloat(key, volume)); }
+void Restore(std::string_view key, bool& isOn) {
+  isOn = GameTool::ReadSaved<bool>(key, [](std::string_view text) { return ParseBool(text); }).value_or(isOn);
+}
+void Restore(std::string_view key, float& volume) { volume = GameTool::GetFloatWithin(key, volume, {0, 1}); }
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Format.h"
 #include "engine/text/StringTables.h"
-#include "foundation/saves/SavedValues.h"
+#include "foundation/saves/SavedRecords.h"
 
 using namespace engine;
 
@@ -31,7 +31,9 @@ void LocalizationManager::LoadData() {
   ScriptLog(listing);
 
   const std::string& first = allLocales.front().name;
-  const std::string saved = GameTool::GetString(Language_Save_Setting_Key, first);
+  const std::string saved = GameTool::ReadSaved<std::string>(Language_Save_Setting_Key, [](std::string_view name) {
+                              return std::optional<std::string>(name);
+                            }).value_or(first);
   if (!SetLocaleByName(saved)) {
     ScriptLog("读取存档【" + saved + "】语言后设置失败，是否丢失了对应的语言配置，将会重置语言为[" + first + "]",
               LogLevel::Error);

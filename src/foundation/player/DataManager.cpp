@@ -124,8 +124,10 @@ bool DataManager::CheckEnergyCanAfford(int needed) {
 }
 
 int DataManager::GetCurrentLevel() {
-  // The first level is timed from the first time that anyone asks.
-  if (!GameTool::HasKey(levelUpTimeKey)) GameTool::SetString(levelUpTimeKey, GameTool::GetCurrentUnixTimestampString());
+  // The first level is timed from the first time that anyone asks, and a level whose time is damaged from now.
+  if (!GameTool::GetTimeStamp(levelUpTimeKey)) {
+    GameTool::SetString(levelUpTimeKey, GameTool::GetCurrentUnixTimestampString());
+  }
   return GameTool::GetIntWithin(levelKey, GameDefine::Default_Level, reach::level);
 }
 

@@ -1,7 +1,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Json.h"
 #include "foundation/player/DataManager.h"
-#include "foundation/saves/SavedValues.h"
+#include "foundation/saves/SavedRecords.h"
 #include "foundation/tools/Logging.h"
 
 using namespace engine;
@@ -15,7 +15,7 @@ constexpr int mostSlots = 100'000;
 
 std::string BoxKey(int index) { return "CaseData_" + std::to_string(index); }
 
-int SlotCount() { return std::clamp(GameTool::GetInt(countKey, 0), leastSlots, mostSlots); }
+int SlotCount() { return std::max(GameTool::GetIntWithin(countKey, 0, {0, mostSlots}), leastSlots); }
 
 }  // namespace
 
@@ -32,13 +32,7 @@ void DataManager::SaveCaseDataList(const std::vector<CaseData>& boxes) {
 std::vector<CaseData> DataManager::GetCaseDataList() {
   std::vector<CaseData> boxes;
   for (int index = 0, end = SlotCount(); index < end; ++index) {
-    const std::string json = GameTool::GetString(BoxKey(index));
-    if (json.empty()) continue;
-    try {
-      if (const auto box = FromJson<std::optional<CaseData>>(json)) boxes.push_back(*box);
-    } catch (const JsonError& error) {
-      log::Warning(Format("{0} is damaged and was skipped: {1}", BoxKey(index), error.what()));
-    }
+    if (const auto box = GameTool::LoadDataObj<std::optional<CaseData>>(BoxKey(index))) boxes.push_back(*box);
   }
   return boxes;
 }

@@ -4,7 +4,7 @@
 #include "engine/text/Parse.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
-#include "foundation/saves/SavedValues.h"
+#include "foundation/saves/SavedRecords.h"
 #include "foundation/tools/Logging.h"
 #include "npc/NpcManager.h"
 #include "shopfloor/clock/TimeManager.h"
@@ -54,21 +54,40 @@ Number ReadNumber(int id, const ColumnName& column, std::optional<Number> (*pars
   return number.value_or(-1);
 }
 
-void ReadHighestIds(std::string_view text) {
+// Each chain's highest id, -1 or a row of the chain's kind, followed by ";". One that is not is none.
+void ReadHighestIds(std::string_view text, GameTool::RecordReach& reach) {
   std::vector<std::string> fields = Split(text, ';');
+  if (fields.size() > chains.size() + 1 || !fields.back().empty()) {
+    reach.Damage("highest ids", fmt::format("the text \"{}\"", text), "the first four");
+  }
   fields.resize(chains.size());
   for (size_t i = 0; i < chains.size(); ++i) {
     const int id = ParseInt(fields[i]).value_or(none);
-    chains[i].highestId = IsRow(id) && KindOf(id) == chains[i].kind ? id : none;
+    const bool read = (id == none && fields[i] == "-1") || (IsRow(id) && KindOf(id) == chains[i].kind);
+    if (!read) reach.Damage(fmt::format("highest {} id", chains[i].kind), fmt::format("\"{}\"", fields[i]), "-1");
+    chains[i].highestId = read ? id : none;
   }
 }
 
-void ReadEntry(std::string_view text) {
-  std::vector<std::string> fields = Split(text, ',');
-  fields.resize(2);
-  const std::optional<int> id = ParseInt(fields[0]);
-  const std::optional<bool> bought = ParseBool(fields[1]);
-  if (id && bought) dicLicenseBuyState.Add(*id, *bought || IsFree(*id));
+// A row that was looked at: "id,True" or "id,False". One that is not is left out.
+void ReadEntry(std::string_view text, GameTool::RecordReach& reach) {
+  const std::vector<std::string> fields = Split(text, ',');
+  const std::optional<int> id = fields.size() == 2 ? ParseInt(fields[0]) : std::nullopt;
+  const std::optional<bool> bought = fields.size() == 2 ? ParseBool(fields[1]) : std::nullopt;
+  if (id && bought) {
+    dicLicenseBuyState.Add(*id, *bought || IsFree(*id));
+  } else {
+    reach.Damage("entry", fmt::format("the text \"{}\"", text), "a row never looked at");
+  }
+}
+
+// False when the text is empty, which the older key stands in for.
+std::optional<bool> ReadSavedText(std::string_view text, GameTool::RecordReach& reach) {
+  if (text.empty()) return false;
+  const std::vector<std::string> sections = Split(text, '&');
+  ReadHighestIds(sections.front(), reach);
+  for (auto entry = sections.begin() + 1; entry != sections.end(); ++entry) ReadEntry(*entry, reach);
+  return true;
 }
 
 void StartService(int id) {
@@ -102,20 +121,19 @@ bool RaiseChain(int id, std::string_view kind) {
 }  // namespace
 
 void LoadData() {
-  std::string text = GameTool::GetString(SAVE_KEY_NAME);
-  if (text.empty()) text = GameTool::GetString(olderSaveKey);
-
   dicLicenseBuyState.Clear();
-  const std::vector<std::string> sections = Split(text, '&');
-  ReadHighestIds(sections.front());
-  std::for_each(sections.begin() + 1, sections.end(), ReadEntry);
+  for (PermitChain& chain : chains) chain.highestId = none;
+  if (!GameTool::ReadSaved<bool>(SAVE_KEY_NAME, ReadSavedText).value_or(false)) {
+    GameTool::ReadSaved<bool>(olderSaveKey, ReadSavedText);
+  }
 
   for (int id = 0; id < ItemCount(); ++id) {
     if (!IsRecordedAsBought(id)) continue;
     RecordMaxUnlockLicenseLevelID(id, KindOf(id));
     RecordUnlockLicenseName(NameOf(id));
   }
-  if (text.empty()) SaveData();
+  // As it was taken, so that what could not be read is told only once; a new game's is saved at once too.
+  SaveData();
 }
 
 void SaveData() {

@@ -52,7 +52,7 @@ bool HasOldRacks() {
 }
 
 std::vector<StorageData> ReadOldRecords() {
-  const int count = GameTool::GetInt(countKey, 0);
+  const int count = GameTool::GetIntWithin(countKey, 0, {0, mostIndices});
   Log(fmt::format("检测到【{}】个旧货架，正在解析", count));
   std::vector<StorageData> records;
   for (int index = 1; index <= std::clamp(count, usualIndices, mostIndices); ++index) {

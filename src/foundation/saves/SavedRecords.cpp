@@ -2,15 +2,24 @@
 
 #include <fmt/format.h>
 
-#include "foundation/saves/SavedValues.h"
 #include "foundation/tools/Logging.h"
 
-namespace GameTool::detail {
+namespace GameTool {
 namespace {
 
 constexpr std::string_view logTitle = "GameTool【SaveData】";
 
 }  // namespace
+
+void RecordReach::Add(std::string_view member, std::string_view what, std::string_view taken) {
+  pieces.push_back(fmt::format("{} holds {}, and is taken as {}", member, what, taken));
+}
+
+void RecordReach::Tell() const {
+  if (Found()) LogError(fmt::format("{}'s {}", key, fmt::join(pieces, "; its ")));
+}
+
+namespace detail {
 
 bool SaveJson(std::string_view key, const std::function<std::string()>& write) {
   if (key.empty()) {
@@ -27,12 +36,20 @@ bool SaveJson(std::string_view key, const std::function<std::string()>& write) {
   return true;
 }
 
-void LoadJson(std::string_view key, const std::function<void(std::string_view)>& read) {
+bool ReadText(std::string_view key, const std::function<bool(std::string_view)>& read) {
+  const engine::store::Value* value = engine::store::Find(key);
+  if (!value) return false;
+  std::string why = ", which the game never saves there";
   try {
-    if (const std::string json = GetString(key); !json.empty()) read(json);
-  } catch (const engine::JsonError& error) {
-    LogError(logTitle, fmt::format("Failed to deserialize data for key '{}': {}", key, error.what()));
+    const auto* text = std::get_if<std::string>(value);
+    if (text && read(*text)) return true;
+  } catch (const engine::Error& error) {
+    why += fmt::format(": {}", error.what());
   }
+  LogDamage(key, Describe(*value, engine::store::Kind::Text) + why, "absent");
+  DeleteKey(key);
+  return false;
 }
 
-}  // namespace GameTool::detail
+}  // namespace detail
+}  // namespace GameTool

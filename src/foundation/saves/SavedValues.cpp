@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/text/Parse.h"
+#include "foundation/saves/SavedRecords.h"
 
 namespace GameTool {
 namespace {
@@ -65,11 +67,14 @@ bool CheckStringKey(std::string_view key, std::string& value) {
 
 bool IsReachableTime(int64_t unixSeconds) { return Reach<int64_t>{946'684'800, 32'503'680'000}.Holds(unixSeconds); }
 
+Reach<int64_t> ShownTimes() { return {946'684'800, engine::wallclock::UnixSeconds()}; }
+
 std::optional<int64_t> GetTimeStamp(std::string_view key) {
-  const std::optional<int64_t> stamp = engine::ParseInt64(GetString(key));
-  if (!stamp || IsReachableTime(*stamp)) return stamp;
-  engine::log::Error(fmt::format("{} holds {}, which no clock shows, and is taken as absent", key, *stamp));
-  return std::nullopt;
+  return ReadSaved<int64_t>(key, [](std::string_view text) {
+    const std::optional<int64_t> stamp = engine::ParseInt64(text);
+    if (stamp && !IsReachableTime(*stamp)) throw engine::Error("no clock shows that time");
+    return stamp;
+  });
 }
 
 bool GetBool(std::string_view key) {
@@ -77,8 +82,13 @@ bool GetBool(std::string_view key) {
     engine::log::Warning("Invalid key provided for CheckBoolKey.");
     return false;
   }
-  const std::optional<bool> value = engine::ParseBool(GetString(key));
-  if (!value && HasKey(key)) SetBool(key, false);
+  const store::Value* saved = store::Find(key);
+  const auto* text = saved ? std::get_if<std::string>(saved) : nullptr;
+  const std::optional<bool> value = text ? engine::ParseBool(*text) : std::nullopt;
+  if (saved && !value) {
+    LogDamage(key, Describe(*saved, store::Kind::Text) + ", which the game never saves there", BoolText(false));
+    SetBool(key, false);
+  }
   return value.value_or(false);
 }
 

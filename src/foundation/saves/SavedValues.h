@@ -48,8 +48,11 @@ std::string Describe(const engine::store::Value& value, engine::store::Kind expe
 
 // From the year 2000 to the year 3000: far enough that no clock leaves it, near enough that no sum with it overflows.
 bool IsReachableTime(int64_t unixSeconds);
-// A Unix time in seconds, saved as text. None when absent or unreadable; a time that no player's clock has shown is
-// logged as damage and is none too.
+// From the year 2000 to now: the times that a clock of the game can have shown, so that no time from before the game
+// or from the future counts towards a reward.
+Reach<int64_t> ShownTimes();
+// A Unix time in seconds, saved as text. None when absent; anything else than a reachable time is logged as damage,
+// deleted, and is none too. A time ahead of the clock is kept: the player may have set the clock back.
 std::optional<int64_t> GetTimeStamp(std::string_view key);
 
 using engine::store::SetFloat;

@@ -42,6 +42,19 @@ std::optional<std::vector<DayAdElement>> ReadDayAdTable(std::string_view table) 
   return elements;
 }
 
+bool IsDayTable(std::string_view table) {
+  const std::optional<std::vector<DayAdElement>> elements = ReadDayAdTable(table);
+  if (!elements) return false;
+  const std::vector<E_ADPos> known = EnumValues<E_ADPos>();
+  const auto isKnown = [&](int position) { return std::ranges::count(known, static_cast<E_ADPos>(position)) > 0; };
+  int lastDay = 0;
+  for (const DayAdElement& element : *elements) {
+    if (element.day < lastDay || !std::ranges::all_of(element.positions, isKnown)) return false;
+    lastDay = element.day;
+  }
+  return true;
+}
+
 DayAdControl ExplainDayAdControl(std::string_view table, int playDays) {
   const std::vector<E_ADPos> known = EnumValues<E_ADPos>();
   DayAdControl control;

@@ -27,3 +27,5 @@ std::optional<std::vector<DayAdElement>> ReadDayAdTable(std::string_view table);
 
 // The last element whose day has come holds, or else the first. A table that does not read gives way to the default.
 DayAdControl ExplainDayAdControl(std::string_view table, int playDays);
+// Whether the table reads whole, with days that do not fall and positions that the game has: what a saved one must be.
+bool IsDayTable(std::string_view table);

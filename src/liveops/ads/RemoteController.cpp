@@ -6,6 +6,7 @@
 #include "engine/text/Json.h"
 #include "foundation/GameTool.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/saves/SavedRecords.h"
 #include "liveops/ads/AdDayTable.h"
 #include "sdk/VemloSdk.h"
 #include "sdk/ads/VemloADListener.h"
@@ -40,15 +41,15 @@ Routine RemoteController::LoadDataAsync() {
 
 Routine RemoteController::GetRemoteControlDataProcess() {
   currentControlData = {};
-  const bool hasSaveData =
-      GameTool::CheckStringKey(SAVE_DAY_AD_CONTROL_DATA_KEY_NAME, currentControlData.inter_show_level);
   // An older build saved whatever table came, however long; such a table is damage now.
-  try {
-    currentControlData.CheckReach();
-  } catch (const JsonError& error) {
-    log::Error(fmt::format("{} is taken as the default table: {}", SAVE_DAY_AD_CONTROL_DATA_KEY_NAME, error.what()));
-    currentControlData.inter_show_level = RemoteControlData().inter_show_level;
-  }
+  const auto saved = GameTool::ReadSaved<std::string>(SAVE_DAY_AD_CONTROL_DATA_KEY_NAME, [](std::string_view table) {
+    RemoteControlData record;
+    record.inter_show_level = table;
+    record.CheckReach();
+    return IsDayTable(table) ? std::optional<std::string>(table) : std::nullopt;
+  });
+  const bool hasSaveData = saved.has_value();
+  if (saved) currentControlData.inter_show_level = *saved;
   bool getSuccess = false;
   for (int tryCount = 1; tryCount <= mostTries && !getSuccess; ++tryCount) co_await TryFetch(tryCount, getSuccess);
 

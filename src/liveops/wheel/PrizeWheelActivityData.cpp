@@ -2,6 +2,7 @@
 
 #include "engine/text/Json.h"
 #include "foundation/GameTool.h"
+#include "foundation/saves/SavedRecords.h"
 #include "shopfloor/clock/TimeManager.h"
 
 using namespace engine;
@@ -36,6 +37,12 @@ PrizeWheelActivityData PrizeWheelActivityData::StartingWith(std::vector<Pool> po
 void PrizeWheelActivityData::Describe(JsonFields& json) {
   json("wheel_level", wheel_level)("has_spin_count", has_spin_count)("last_free_spin_time", last_free_spin_time);
   json("first_start_time", first_start_time)("last_quit_time", last_quit_time)("rewardDatas", rewardDatas);
+}
+
+void PrizeWheelActivityData::KeepInReach(GameTool::RecordReach& reach) {
+  const GameTool::Reach<int64_t> shown = GameTool::ShownTimes();
+  reach("last_quit_time", last_quit_time, shown, shown.most);
+  if (last_free_spin_time != 0) reach("last_free_spin_time", last_free_spin_time, shown, shown.most);
 }
 
 bool PrizeWheelActivityData::CanBeReachedFrom(const std::vector<Pool>& start) const {

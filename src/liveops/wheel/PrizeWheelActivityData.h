@@ -7,6 +7,9 @@
 namespace engine {
 class JsonFields;
 }
+namespace GameTool {
+class RecordReach;
+}
 
 // The save holds the number.
 enum class WheelPrize { Cash = 1, Energy, SingleRack, DoubleRack };
@@ -32,6 +35,8 @@ struct PrizeWheelActivityData {
   static PrizeWheelActivityData StartingWith(std::vector<Pool> pools);
 
   void Describe(engine::JsonFields& json);
+  // An absence counted from a time that no clock has shown pays nothing, and such a free spin was today's.
+  void KeepInReach(GameTool::RecordReach& reach);
   // For the debug log.
   std::string ToString() const;
 

@@ -3,6 +3,7 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "foundation/GameTool.h"
+#include "foundation/saves/SavedRecords.h"
 
 using namespace engine;
 
@@ -14,19 +15,15 @@ struct Index {
   std::string entries = "-1";
 };
 
-std::string SavedText() { return GameTool::GetString(SAVE_DATA_KEY, "0@-1"); }
-
-std::optional<Index> Parse(const std::string& text) {
+std::optional<Index> Parse(std::string_view text) {
   const size_t separator = text.find('@');
   const std::optional<int> count = ParseInt(text.substr(0, separator));
-  if (separator == std::string::npos || !count) return std::nullopt;
-  return Index{*count, text.substr(separator + 1)};
+  if (separator == std::string::npos || !count || *count < 0) return std::nullopt;
+  return Index{*count, std::string(text.substr(separator + 1))};
 }
 
-Index LoadForWriting() {
-  const std::optional<Index> index = Parse(SavedText());
-  return index && index->count >= 0 ? *index : Index();
-}
+// A count and its slots; a slot that cannot be read costs only its customer, who is told as the index is read.
+Index Saved() { return GameTool::ReadSaved<Index>(SAVE_DATA_KEY, Parse).value_or(Index()); }
 
 void Save(size_t count, const std::string& entries) {
   GameTool::SetString(SAVE_DATA_KEY, Format("{0}@{1}", count, entries));
@@ -36,14 +33,14 @@ void Save(size_t count, const std::string& entries) {
 
 void SaveInShopNpcDataIndex(const std::string& npcID, int sex) {
   if (GameTool::HasKey(npcID)) return;
-  const Index index = LoadForWriting();
+  const Index index = Saved();
   const std::string entry = Format("{0},{1}", npcID, sex);
   Save(static_cast<size_t>(index.count) + 1, index.count == 0 ? entry : index.entries + ";" + entry);
 }
 
 void DeleteOneSaveData(const std::string& npcID) {
   GameTool::DeleteKey(npcID);
-  const std::vector<std::string> slots = Split(LoadForWriting().entries, ';');
+  const std::vector<std::string> slots = Split(Saved().entries, ';');
   std::string kept;
   for (const std::string& slot : slots) {
     if (slot.empty() || Split(slot, ',').front() == npcID) continue;
@@ -53,15 +50,11 @@ void DeleteOneSaveData(const std::string& npcID) {
 }
 
 void ForEachSaved(const std::function<void(const std::string& npcID, int sex)>& restore) {
-  const std::string text = SavedText();
-  if (text.empty()) return GameTool::Log(logTitle, "无顾客NPC存档数据");
-  if (text.find('@') == std::string::npos) return GameTool::LogError(logTitle, "存档数据格式不正确");
-  const std::optional<Index> index = Parse(text);
-  if (!index) return GameTool::LogError(logTitle, "无法解析存档NPC数量");
-  GameTool::Log(logTitle, Format("共有【{0}】个存档NPC数据需要生成", index->count));
+  const Index index = Saved();
+  GameTool::Log(logTitle, Format("共有【{0}】个存档NPC数据需要生成", index.count));
 
-  const std::vector<std::string> slots = Split(index->entries, ';');
-  for (int number = 1; number <= index->count && number <= std::ssize(slots); ++number) {
+  const std::vector<std::string> slots = Split(index.entries, ';');
+  for (int number = 1; number <= index.count && number <= std::ssize(slots); ++number) {
     const std::string& slot = slots[number - 1];
     const std::vector<std::string> idAndSex = Split(slot, ',');
     if (slot.empty()) {

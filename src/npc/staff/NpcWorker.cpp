@@ -39,12 +39,6 @@ void NpcWorker::BeingHired(float hiredTime) {
   if (!std::exchange(hasJob, true)) StartRoutine(HandleWorkProcess());
 }
 
-bool NpcWorker::IsReachable(std::string_view key, double clockUnits) {
-  if (reach::workingTime.Holds(clockUnits)) return true;
-  GameTool::LogError(fmt::format("{} holds {} clock units of work, which no hire reaches", key, clockUnits));
-  return false;
-}
-
 std::string NpcWorker::RemainingTime2Info() const {
   constexpr int hoursInDay = 24;
   const int hours = static_cast<int>(remainingWorkingTime) / (GameDefine::OneDayTime / hoursInDay);

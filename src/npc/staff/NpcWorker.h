@@ -9,9 +9,6 @@ class Npc_Behaviour;
 // under the gaze how long it will stay.
 class NpcWorker : public BaseItem, public INpcWorker {
  public:
-  // Whether a time read from the record under `key` is one that hiring reaches. One that is not is logged as damage.
-  static bool IsReachable(std::string_view key, double clockUnits);
-
   void BeingHired(float hiredTime) final;
   bool HasJob() const { return hasJob; }
   // "(2d05h)" or "(4h)".

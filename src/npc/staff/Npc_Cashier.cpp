@@ -6,8 +6,9 @@
 #include "engine/text/Format.h"
 #include "engine/text/Parse.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/player/PlayerReach.h"
 #include "foundation/player/UnlockData.h"
-#include "foundation/saves/SavedValues.h"
+#include "foundation/saves/SavedRecords.h"
 #include "foundation/tools/Logging.h"
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/Npc_Dressed.h"
@@ -39,16 +40,17 @@ void OfferAnotherOnFirstDay() {
 }  // namespace
 
 std::optional<Npc_Cashier::SavedHire> Npc_Cashier::LoadCashierData() {
-  const std::vector<std::string> parts = Split(GameTool::GetString(WOKER_SAVE_DATA_KEY), ';');
-  if (parts.size() < partCount) return std::nullopt;
-  const std::optional<int> sex = ParseInt(parts[sexPart]);
-  // In all its width, so that a time beyond every int is damage and not a time cut down to one that looks right.
-  const int64_t remainingTime = ParseInt64(parts[timePart]).value_or(0);
-  if (IsReachable(WOKER_SAVE_DATA_KEY, static_cast<double>(remainingTime)) && sex && remainingTime > 0) {
-    return SavedHire{*sex, parts[outfitPart], static_cast<int>(remainingTime)};
-  }
-  GameTool::DeleteKey(WOKER_SAVE_DATA_KEY);
-  return std::nullopt;
+  const auto hire = GameTool::ReadSaved<SavedHire>(WOKER_SAVE_DATA_KEY, [](std::string_view text) {
+    const std::vector<std::string> parts = Split(text, ';');
+    const std::optional<int> sex = parts.size() == partCount ? ParseInt(parts[sexPart]) : std::nullopt;
+    // In all its width, so that a time beyond every int is damage and not a time cut down to one that looks right.
+    const std::optional<int64_t> time = parts.size() == partCount ? ParseInt64(parts[timePart]) : std::nullopt;
+    const bool reachable = sex && (*sex == 0 || *sex == 1) && time && reach::workingTime.Holds(*time);
+    return reachable ? std::optional(SavedHire{*sex, parts[outfitPart], static_cast<int>(*time)}) : std::nullopt;
+  });
+  // Used up: it was saved in the last frame of the hire.
+  if (hire && hire->remainingTime <= 0) GameTool::DeleteKey(WOKER_SAVE_DATA_KEY);
+  return hire && hire->remainingTime > 0 ? hire : std::nullopt;
 }
 
 void Npc_Cashier::SaveWorkerData() const {

@@ -4,6 +4,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "foundation/GameTool.h"
+#include "foundation/player/PlayerReach.h"
 #include "foundation/saves/SavedRecords.h"
 #include "npc/NpcManager.h"
 #include "npc/body/Npc_Behaviour.h"
@@ -47,6 +48,11 @@ void Npc_Remover::Initialization(Npc_Behaviour& body, const Npc_Remover_Data& da
   body.Dressed()->SetUniformColor(porterUniform);
   if (data.remainingWorkingTime > 0) BeingHired(data.remainingWorkingTime);
   body.NpcLog("等待指令");
+}
+
+void Npc_Remover::Npc_Remover_Data::KeepInReach(GameTool::RecordReach& within) {
+  within("sex", sex, GameTool::Reach<int>{-1, 1}, -1);
+  within("remainingWorkingTime", remainingWorkingTime, reach::workingTime, -1.0f);
 }
 
 void Npc_Remover::SaveWorkerData() const {

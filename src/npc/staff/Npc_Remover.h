@@ -5,6 +5,9 @@
 #include "npc/staff/NpcWorker.h"
 
 class PersonalSpace;
+namespace GameTool {
+class RecordReach;
+}
 class RackItem;
 class RackLayout;
 class TrashCan;
@@ -19,6 +22,8 @@ class Npc_Remover : public NpcWorker {
     void Describe(engine::JsonFields& json) {
       json("sex", sex)("remainingWorkingTime", remainingWorkingTime)("dressID", dressID);
     }
+    // A sex that no body has is picked anew, and a time that no hire reaches is no hire.
+    void KeepInReach(GameTool::RecordReach& within);
 
     int sex = -1;
     float remainingWorkingTime = -1;

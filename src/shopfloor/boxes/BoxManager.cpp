@@ -24,7 +24,10 @@ std::string GoodsTemplate(int goodsId) {
   return goodsId < 0 ? "" : ResPath::ItemPrefabs + ItemData::ReadInfo(goodsId, E_ItemKeyWord::prefabsname);
 }
 
-int SavedAdBoxGoods() { return GameTool::GetInt(ADBox::AD_BOX_SAVE_ID_KEY_NAME, ADBox::noGoods); }
+int SavedAdBoxGoods() {
+  return GameTool::GetIntWithin(ADBox::AD_BOX_SAVE_ID_KEY_NAME, ADBox::noGoods,
+                                {ADBox::noGoods, ItemData::ItemCount() - 1});
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "foundation/config/ItemData.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/UnlockData.h"
+#include "foundation/saves/SavedRecords.h"
 #include "shopfloor/boxes/BoxManager.h"
 #include "shopfloor/racks/RackManager.h"
 #include "tutorial/TutorialManager.h"
@@ -118,19 +119,25 @@ void GoodsDeliveryManager::SaveGoodsQueue() const {
 }
 
 void GoodsDeliveryManager::ExplainSaveData() {
-  for (const std::string& part : Split(GameTool::GetString(SAVE_DATA_KEYWORD), ';')) {
-    const std::vector<std::string> numbers = Split(part, ',');
-    const auto id = ParseInt(numbers[0]);
-    const auto stamp = numbers.size() > 1 ? ParseInt64(numbers[1]) : std::nullopt;
-    if (!id || !stamp) continue;
-    // Goods and racks alike are rows of the item table.
-    if (*id >= 0 && *id < ItemData::ItemCount()) {
-      _goodsPackages.push_back({*id, *stamp});
-    } else {
-      GameTool::LogError(fmt::format("{} holds a package of item {}, which the game has not, and it is left out",
-                                     SAVE_DATA_KEYWORD, *id));
+  // As the game writes them, "id,stamp;id,stamp", and goods and racks alike are rows of the item table. A package
+  // that cannot be read costs only itself.
+  using Packages = std::deque<GoodsPackage>;
+  const auto read = [](std::string_view text, GameTool::RecordReach& reach) {
+    Packages packages;
+    for (const std::string& part : Split(text, ';')) {
+      const std::vector<std::string> numbers = Split(part, ',');
+      const auto id = numbers.size() == 2 ? ParseInt(numbers[0]) : std::nullopt;
+      const auto stamp = numbers.size() == 2 ? ParseInt64(numbers[1]) : std::nullopt;
+      if (id && stamp && *id >= 0 && *id < ItemData::ItemCount()) {
+        packages.push_back({*id, *stamp});
+      } else {
+        reach.Damage("package", fmt::format("the text \"{}\"", part), "none");
+      }
     }
-  }
+    return std::optional(packages);
+  };
+  _goodsPackages = GameTool::ReadSaved<Packages>(SAVE_DATA_KEYWORD, read).value_or(Packages());
+  SaveGoodsQueue();  // As it was taken, so that damage is told once.
   GameTool::Log(fmt::format("队列中共计 {} 个商品队列待到达数据", Count()));
   GameTool::LogDivider();
 }

@@ -7,6 +7,7 @@
 #include "foundation/config/GameDefine.h"
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/player/PlayerReach.h"
+#include "foundation/saves/SavedRecords.h"
 #include "liveops/tasks/TaskDataMgr.h"
 #include "ui/framework/UIManager.h"
 
@@ -56,9 +57,14 @@ void TimeManager::LoadTime() {
   const float saved = GameTool::GetFloatWithin(clockKey, firstMorning, reach::clock);
   passedGameTime = saved >= 1 ? saved : firstMorning;
 
-  const std::vector<std::string> state = Split(GameTool::GetString(dayStateKey, "false,false"), ',');
-  oneDayStart = state.size() == 2 && ParseBool(state[0]).value_or(false);
-  oneDayEnd = state.size() == 2 && ParseBool(state[1]).value_or(false);
+  // Running and ended, as two words; never both.
+  const auto state = GameTool::ReadSaved<std::pair<bool, bool>>(dayStateKey, [](std::string_view text) {
+    const std::vector<std::string> words = Split(text, ',');
+    const auto start = words.size() == 2 ? ParseBool(words[0]) : std::nullopt;
+    const auto end = words.size() == 2 ? ParseBool(words[1]) : std::nullopt;
+    return start && end && !(*start && *end) ? std::optional(std::pair(*start, *end)) : std::nullopt;
+  });
+  std::tie(oneDayStart, oneDayEnd) = state.value_or(std::pair(false, false));
   isPause = false;
   StartRoutine(WaitEnterTheGame());
 }
@@ -144,11 +150,17 @@ void TimeManager::SetAmbientLightIntensity(float intensity) {
 }
 
 void TimeManager::CheckFirstEnterGameOnThisDay() {
-  // A stamp that cannot be read gives way to the time of leaving, which is no earlier, so that damage to it neither
-  // counts the day twice nor clears the day's tasks. Only a save that has none is entered for the first time.
-  const auto lastEntry = GameTool::HasKey(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)
-                             ? GameTool::GetTimeStamp(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME).value_or(LastQuitTime())
-                             : std::optional<int64_t>();
+  // A stamp that cannot be read gives way to the time of leaving, which is no earlier, and takes its place, so that
+  // damage to it neither counts the day twice nor clears the day's tasks. Only a save that has none is entered for the
+  // first time.
+  std::optional<int64_t> lastEntry;
+  if (GameTool::HasKey(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME)) {
+    lastEntry = GameTool::GetTimeStamp(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME);
+    if (!lastEntry) {
+      lastEntry = LastQuitTime();
+      GameTool::SetString(LAST_ENTER_GAME_TIME_SAVE_KEY_NAME, std::to_string(*lastEntry));
+    }
+  }
   // One a calendar day: three centuries of them is more than anyone plays.
   constexpr GameTool::Reach<int> everPlayed{0, 100'000};
   playDays =

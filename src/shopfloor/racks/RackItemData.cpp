@@ -1,6 +1,8 @@
 #include "shopfloor/racks/RackItemData.h"
 
 #include "engine/text/Json.h"
+#include "foundation/config/ItemData.h"
+#include "foundation/saves/SavedRecords.h"
 
 using namespace engine;
 
@@ -9,6 +11,18 @@ void RackLayoutData::Describe(JsonFields& json) { json("GoodsID", GoodsID)("Coun
 void RackItemData::Describe(JsonFields& json) {
   json("OnSet", OnSet)("Pos", Pos)("Rot", Rot)("RackGoodsID", RackGoodsID)("RackID", RackID);
   json("RackLayoutDatas", RackLayoutDatas);
+}
+
+void RackItemData::KeepInReach(GameTool::RecordReach& reach) {
+  for (size_t index = 0; index < RackLayoutDatas.size(); ++index) {
+    RackLayoutData& layer = RackLayoutDatas[index];
+    const bool isGoods = ItemData::IsGoods(layer.GoodsID);
+    const int most = isGoods ? ItemData::ReadInt(layer.GoodsID, E_ItemKeyWord::oneitemcount) : 0;
+    if ((isGoods || layer == RackLayoutData{}) && layer.Count >= 0 && layer.Count <= most) continue;
+    reach.Damage(fmt::format("layer {}", index), fmt::format("{} of goods {}", layer.Count, layer.GoodsID),
+                 "an empty layer");
+    layer = {};
+  }
 }
 
 bool RackItemData::HasReachablePose() const {

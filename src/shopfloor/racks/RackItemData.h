@@ -10,6 +10,9 @@
 namespace engine {
 class JsonFields;
 }
+namespace GameTool {
+class RecordReach;
+}
 
 // One layer, as it is saved.
 struct RackLayoutData {
@@ -25,6 +28,8 @@ struct RackItemData {
   static constexpr char noId[] = "null";
 
   void Describe(engine::JsonFields& json);
+  // A layer holds goods that the game sells, and no more of them than a layer takes; any other is taken as empty.
+  void KeepInReach(GameTool::RecordReach& reach);
 
   engine::Vec3 MyPosition() const { return {Pos[0], Pos[1], Pos[2]}; }
   engine::Quat MyRotation() const;

@@ -7,6 +7,7 @@
 #include "foundation/events/EventDispatcher.h"
 #include "foundation/locale/LocalizationManager.h"
 #include "foundation/managers/CoroutineController.h"
+#include "foundation/player/PlayerReach.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/framework/UIManager.h"
@@ -31,7 +32,7 @@ void CounterMissionTutorial::Describe(Fields& fields) {
 
 void CounterMissionTutorial::OnCreate() {
   NormalTutorialMenu::OnCreate();
-  counter = GameTool::GetInt(SAVE_DATA_KEY_NAME, counter);
+  counter = GameTool::GetIntWithin(SAVE_DATA_KEY_NAME, counter, reach::customers);
   CoroutineController::Instance()->StartRoutine(MissionProcess());
   EventDispatcher::AddListener(E_MessageType::顾客结账完毕, this, &CounterMissionTutorial::CountCheckout);
 }

@@ -150,8 +150,8 @@ TEST(Staff, AHireThatNoOfferReachesIsToldAndNobodyComesBack) {
   EnterShopWithPeople([] { SaveHires(4'294'967'896); });
   EXPECT_FALSE(People().Cashier() || People().Remover());
   const std::vector<std::string> errors = TakeErrors();
-  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("WOKER_CASHIER holds 4294967896 clock units")));
-  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("NPC_REMOVER_DATA holds")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("WOKER_CASHIER holds the text \"0;1,2,3;4294967896\"")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("NPC_REMOVER_DATA's remainingWorkingTime holds 4294968")));
 }
 
 TEST(Staff, StandByOnceBoughtAndAreReplacedWhenTheirTimeIsUp) {

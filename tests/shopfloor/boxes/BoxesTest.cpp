@@ -141,11 +141,26 @@ TEST(Deliveries, NothingIsLostByAKillAtAnyMomentOfTheStart) {
     store::SetString("GOODS_DELIVERY_SQUEUE_DATA",
                      fmt::format("{},{};x,y;{},{}", bread, now - 99, produceStand, now + 9));
   };
-  InEarlierRun(prepare, [] { Wait(0.2f); });
-  InEarlierRun({}, [] { WaitUntil("the first box", [] { return BoxManager::Instance()->BoxCount() > 0; }); });
-  InEarlierRun({}, [] { WaitUntil("the package", [] { return GoodsDeliveryManager::Instance()->Count() == 1; }); });
+  // The damaged package is told, until a run lives to save the queue without it.
+  const auto damageTold = [](const std::vector<std::string>& errors) {
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr("package holds the text \"x,y\"")));
+  };
+  const auto toldAtTheStart = [&](const std::function<void()>& play) {
+    return [=] {
+      damageTold(LoggedErrors());
+      ForgetLoggedErrors();
+      play();
+    };
+  };
+  InEarlierRun(prepare, toldAtTheStart([] { Wait(0.2f); }));
+  InEarlierRun(
+      {}, toldAtTheStart([] { WaitUntil("the first box", [] { return BoxManager::Instance()->BoxCount() > 0; }); }));
+  InEarlierRun({}, toldAtTheStart([] {
+                 WaitUntil("the package", [] { return GoodsDeliveryManager::Instance()->Count() == 1; });
+               }));
 
   EnterShop();
+  damageTold(test::TakeErrors());
   WaitForBoxes();
   EXPECT_THAT(GoodsInBoxes(), testing::UnorderedElementsAre(std::pair(apples, 1), std::pair(bananas, 2),
                                                             std::pair(carrots, 3), std::pair(bread, 12)));

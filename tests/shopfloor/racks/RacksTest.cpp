@@ -72,7 +72,7 @@ TEST(ScriptedPlayer, CarriesOffALooseRackThatLiesBeforeTheLayerItWants) {
 }
 
 TEST(Racks, NoTwoGoodsShareASlotWhenOneIsTakenDuringTheRefresh) {
-  EnterShop([] { PrepareStartingRacks({{apples, 99}}, {}); });
+  EnterShop([] { PrepareStartingRacks({{apples, 12}}, {}); });
   RackLayout& layer = *Rack(0).Layouts()[0];
   ASSERT_EQ(layer.GoodsCount(), 12);
   const auto taken = layer.TakeGoods(2);

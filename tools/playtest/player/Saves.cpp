@@ -19,8 +19,8 @@ void PrepareFreePlay() {
   // Row 0 is the first goods permit, and row 18 the first counter.
   engine::store::SetString("Licenses", "0;-1;-1;18;&0,True&18,True");
   engine::store::SetInt(SevenDayCheckIn::HAS_CHECK_IN_DAY_KEY, SevenDayCheckIn::daysInSeries);
-  // A quit that lies ahead leaves no absence to pay for, on whatever date the save is opened.
-  PrepareWheel({.wheel_level = 1, .has_spin_count = 10, .last_quit_time = engine::DateTime{9999}.Seconds()});
+  // A quit at the moment the save is made leaves no absence to pay for.
+  PrepareWheel({.wheel_level = 1, .has_spin_count = 10, .last_quit_time = engine::wallclock::UnixSeconds()});
 }
 
 void PrepareWheel(PrizeWheelActivityData record) {

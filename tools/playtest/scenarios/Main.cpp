@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/platform/CommandLine.h"
+#include "engine/store/SaveFile.h"
+#include "engine/text/Parse.h"
 #include "playtest/player/Listening.h"
 #include "playtest/player/Retries.h"
 #include "playtest/scenarios/Scenario.h"
@@ -16,6 +18,17 @@ std::string ScenarioNames() {
   std::string names;
   for (const auto& [name, scenario] : Scenarios()) names += (names.empty() ? "" : ", ") + name;
   return names;
+}
+
+// A later game on a save begins after the last one quit, as a player's next game does: a clock that went back would
+// show the times saved in it as the future.
+int64_t ContinuedClock(const std::filesystem::path& folder, int64_t earliest) {
+  if (folder.empty() || !std::filesystem::exists(folder / "save.db")) return earliest;
+  const store::Values saved = store::SaveFile(folder).Load();
+  const auto quit = saved.find("LAST_QUIT_TIME");
+  const auto* text = quit == saved.end() ? nullptr : std::get_if<std::string>(&quit->second);
+  const std::optional<int64_t> lastQuit = text ? ParseInt64(*text) : std::nullopt;
+  return lastQuit ? std::max(earliest, *lastQuit + 1) : earliest;
 }
 
 bool Play(Scenario scenario, Options options) {
@@ -53,7 +66,8 @@ int main(int argc, char** argv) {
   line.Option("scenario", name, "One of: " + ScenarioNames());
   line.Option("--data-dir", options.run.dataFolder, "Where the save is kept; a new one unless given");
   line.Option("--seed", options.run.seed, "The same seed gives the same run");
-  line.Option("--now", options.run.now, "The time at the start, in Unix seconds");
+  int64_t now = 0;
+  line.Option("--now", now, "The time at the start, in Unix seconds; by default just after the save's last quit");
   line.Option("--shots", options.run.shotsFolder, "Draws, and writes pictures into this folder");
   line.Option("--sound", options.run.soundFile, "Renders what would be heard into this wave file");
   line.Option("--size", options.run.screenSize, "The screen's size");
@@ -69,6 +83,7 @@ int main(int argc, char** argv) {
 
   return line.Run(argc, argv, [&] {
     if (!Scenarios().contains(name)) throw Error("There is no scenario '" + name + "'; there are: " + ScenarioNames());
+    options.run.now = now ? now : ContinuedClock(options.run.dataFolder, options.run.now);
     return Play(Scenarios()[name], options) ? 0 : 1;
   });
 }
