@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <utility>
+
 #include "engine/core/Handle.h"
 #include "engine/render/Listed.h"
 
@@ -42,9 +45,13 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   engine::Vec3 StepAwayFrom(engine::Vec3 here, engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
   // The point nearest to `place` on the level between the figure and its root.
   engine::Vec3 WayTowards(engine::Vec3 place) const;
+  // Where the figure heads for when a wall or a rack stands between it and its root: the furthest point of the way
+  // that the root went which it can walk to straight, and false where it can reach none but the next one.
+  std::pair<engine::Vec3, bool> AlongTrail();
+  bool WalksStraightTo(engine::Vec3 place) const;
   // What of the step from the figure towards `to` the ground and the others let it take.
   engine::Vec3 OverGround(engine::Vec3 to) const;
-  engine::Vec3 KeepingClear(engine::Vec3 to);
+  engine::Vec3 KeepingClear(engine::Vec3 to, bool overGround);
   bool StaysClear(engine::Vec3 place) const;
   // Whose face the figure never steps into.
   engine::Handle<engine::Camera> Viewer() const;
@@ -65,6 +72,8 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   engine::Vec3 figure;    // Where the figure stood when everybody last stepped.
   engine::Vec3 offset;    // Of the figure from the root, along the world's axes, as the root carries it.
   engine::Vec3 velocity;  // The root's.
+  // Where the root went since the figure last stood straight behind it, the newest last.
+  std::deque<engine::Vec3> trail;
   float waited = 0;       // Seconds, while it waits.
   float clearFor = 0;     // Seconds that the way has been clear, while it waits.
   float patientAgainIn = 0;
