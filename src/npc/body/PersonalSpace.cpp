@@ -75,6 +75,20 @@ constexpr float stuckSeconds = 3;
 Vec3 AtMost(Vec3 vector, float length) { return MoveTowards({}, vector, length); }
 float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * onTheLevel); }
 
+// The player's eyes, and how they move: whoever sees the player walk up to it steps aside in time. A jump further than
+// this in one frame is a cut of the camera, not a walk.
+constexpr float viewerCut = 1;
+std::optional<Vec3> lastEyes;
+Vec3 viewerVelocity;
+
+void WatchViewer(float seconds) {
+  const Handle<Camera> viewer = Camera::Main();
+  const std::optional<Vec3> eyes = viewer ? std::optional(viewer->Object().Position()) : std::nullopt;
+  const bool walked = eyes && lastEyes && LevelDistance(*eyes, *lastEyes) < viewerCut;
+  viewerVelocity = walked ? (*eyes - *lastEyes) * onTheLevel / seconds : Vec3();
+  lastEyes = eyes;
+}
+
 }  // namespace
 
 void PersonalSpace::OnEnable() {
@@ -102,6 +116,7 @@ bool PersonalSpace::IsLeftBehind() const { return placements > 0 && LevelDistanc
 void PersonalSpace::Settle() {
   const float seconds = time::Delta();
   if (seconds <= 0) return;
+  WatchViewer(seconds);
   const auto people = All();
   for (PersonalSpace* person : people) {
     if (person->placements > 0) person->FollowRoot(seconds);
@@ -140,7 +155,7 @@ void PersonalSpace::Step(float seconds) {
     }
   }
   if (const auto viewer = Camera::Main()) {
-    offset += StepAwayFrom(root + offset, viewer->Object().Position(), {}, viewerRoom);
+    offset += StepAwayFrom(root + offset, viewer->Object().Position(), viewerVelocity, viewerRoom);
   }
   // One who makes way backs off, for as long as the other comes on.
   if (yieldingTo) offset += StepAwayFrom(root + offset, yieldingTo->figure, {}, makingWayRoom);
