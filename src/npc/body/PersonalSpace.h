@@ -74,8 +74,8 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   engine::Vec3 velocity;  // The root's.
   // Where the root went since the figure last stood straight behind it, the newest last.
   std::deque<engine::Vec3> trail;
-  float waited = 0;       // Seconds, while it waits.
-  float clearFor = 0;     // Seconds that the way has been clear, while it waits.
+  float waited = 0;    // Seconds, while it waits.
+  float clearFor = 0;  // Seconds that the way has been clear, while it waits.
   float patientAgainIn = 0;
   engine::Handle<PersonalSpace> yieldingTo;  // Whom it makes way for.
   float yieldedFor = 0;                      // Seconds.

@@ -5,8 +5,8 @@
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonalSpace.h"
 #include "npc/pedestrians/Npc_Pedestrian.h"
-#include "shopfloor/clock/TimeManager.h"
 #include "playtest/player/Walking.h"
+#include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
 
 using namespace engine;

@@ -147,7 +147,8 @@ Along AlongTheWay(Vec3 point, const std::vector<Vec3>& way) {
   for (size_t leg = 1; leg < way.size(); ++leg) {
     const Vec3 from = way[leg - 1], run = (way[leg] - from) * level;
     const float length = glm::length(run);
-    const float share = length > 0 ? std::clamp(glm::dot((point - from) * level, run) / (length * length), 0.0f, 1.0f) : 0;
+    const float onRun = length > 0 ? glm::dot((point - from) * level, run) / (length * length) : 0;
+    const float share = std::clamp(onRun, 0.0f, 1.0f);
     if (const float aside = LevelDistance(point, from + run * share); aside < nearest.aside) {
       nearest = {aside, walked + share * length};
     }
@@ -178,7 +179,8 @@ Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
   auto firstAlong = std::tuple(std::numeric_limits<float>::max(), 0.0f);
   for (const Handle<RackItem>& rack : RackManager::Instance()->RegisteredRacks()) {
     const bool isLoose = rack && rack->CurrentState() == BaseMovableItem::MovableItemState::未放置;
-    if (!isLoose || item.Object().IsWithin(rack->Object()) || std::ranges::find(racksBeingCleared, rack) != racksBeingCleared.end()) continue;
+    const bool isBeingCleared = std::ranges::find(racksBeingCleared, rack) != racksBeingCleared.end();
+    if (!isLoose || isBeingCleared || item.Object().IsWithin(rack->Object())) continue;
     const Vec3 middle = rack->Object().Position();
     const Along onFeetWay = AlongTheWay(middle, fromFeet);
     const bool inTheWay = LevelDistance(middle, place) <= beforeTheItem || onFeetWay.aside <= onTheWay ||
