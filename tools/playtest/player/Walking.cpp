@@ -145,7 +145,8 @@ Along AlongTheWay(Vec3 point, const std::vector<Vec3>& way) {
   Along nearest;
   float walked = 0;
   for (size_t leg = 1; leg < way.size(); ++leg) {
-    const Vec3 from = way[leg - 1], run = (way[leg] - from) * level;
+    const Vec3& from = way[leg - 1];
+    const Vec3 run = (way[leg] - from) * level;
     const float length = glm::length(run);
     const float onRun = length > 0 ? glm::dot((point - from) * level, run) / (length * length) : 0;
     const float share = std::clamp(onRun, 0.0f, 1.0f);
