@@ -4,6 +4,7 @@
 #include "foundation/config/GameDefine.h"
 #include "foundation/config/ItemData.h"
 #include "npc/NpcManager.h"
+#include "npc/body/PersonalSpace.h"
 #include "npc/customers/Npc_Customer.h"
 #include "shopfloor/Shop.h"
 #include "shopfloor/building/ActiveMark.h"
@@ -34,6 +35,19 @@ inline void Stock(int goodsId, int count) {
     }
   }
   FAIL() << "no layer for goods " << goodsId;
+}
+
+// Between the middles of the two nearest figures, in the shop and in the street, on the level.
+inline float ClosestPair() {
+  float closest = std::numeric_limits<float>::max();
+  const auto people = PersonalSpace::All();
+  for (size_t i = 0; i < people.size(); ++i) {
+    for (size_t j = i + 1; j < people.size(); ++j) {
+      const engine::Vec3 apart = people[i]->Object().Position() - people[j]->Object().Position();
+      closest = std::min(closest, glm::length(apart * engine::onTheLevel));
+    }
+  }
+  return closest;
 }
 
 inline engine::Handle<Npc_Customer> AwaitCustomerIn(CustomerState state) {

@@ -1,6 +1,9 @@
 #include "npc/body/Npc_Behaviour.h"
 
+#include <tuple>
+
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Volume.h"
@@ -15,6 +18,15 @@ using namespace engine;
 using namespace PersonAnimation;
 
 ENGINE_COMPONENT(Npc_Behaviour);
+
+namespace {
+
+// A walk that has come no nearer by this much for this long, waiting and going round as it could, has come as near as
+// it can get.
+constexpr float headway = 0.5f;
+constexpr double noHeadwaySeconds = 8;
+
+}  // namespace
 
 void Npc_Behaviour::Describe(Fields& fields) {
   fields("sex", sex);
@@ -43,8 +55,22 @@ void Npc_Behaviour::NavigateTo(Vec3 targetPos, Callback<> onMove2Target) {
 
 Routine Npc_Behaviour::MonitorNavigationProgress() {
   const auto canWalk = [this] { return navCtrl && navCtrl->IsEnabled(); };
+  std::optional<Vec3> goal;
+  float nearest = 0;
+  double nearestSince = 0;
+  const auto makesHeadway = [&] {
+    const float left = navCtrl->RemainingDistance();
+    if (navCtrl->Destination() != goal || left < nearest - headway) {
+      std::tie(goal, nearest, nearestSince) = std::tuple(navCtrl->Destination(), left, time::Now());
+    }
+    return navCtrl->IsPathPending() || time::Now() - nearestSince < noHeadwaySeconds;
+  };
   // The agent forgets its destination when it arrives.
-  co_await While([this, canWalk] { return canWalk() && navCtrl->Destination(); });
+  co_await While([&] { return canWalk() && navCtrl->Destination() && makesHeadway(); });
+  if (canWalk() && navCtrl->Destination()) {
+    NpcLog("走不过去，停在这里");
+    navCtrl->Stop();
+  }
 
   onNavMove = false;
   const Event<> actions = std::exchange(onArrival, {});

@@ -50,7 +50,9 @@ class Npc_Behaviour : public engine::Component {
 
   // Moving
 
-  // Getting as near as one can counts as arriving. A walk that is sent elsewhere keeps its arrival action.
+  // Getting as near as one can counts as arriving, and so does a walk that has come no nearer for some seconds: the
+  // role sees where the person stands, and does what a person would. A walk that is sent elsewhere keeps its arrival
+  // action.
   void NavigateTo(engine::Vec3 targetPos, engine::Callback<> onMove2Target = nullptr);
   bool OnNavMove() const { return onNavMove; }
   void RoteFaceTarget(engine::Handle<engine::SceneObject> target);

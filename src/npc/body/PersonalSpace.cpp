@@ -42,6 +42,9 @@ constexpr float foresightSeconds = 0.45f;
 constexpr float groundReach = 0.3f;
 // A spot to put somebody on is one that a step from where the game wanted it reaches this nearly.
 constexpr float reachedSpot = 0.01f;
+// The root's way is marked every this far, and as far back as this many marks.
+constexpr float trailSpacing = 0.1f;
+constexpr size_t longestTrail = 64;
 // Rings elbow room apart about the spot, each with as many places as stand elbow room apart round it: room for some
 // ninety, as many as a save may bring back to one point of the pavement at once.
 constexpr int rings = 5;
@@ -72,6 +75,20 @@ constexpr float stuckSeconds = 3;
 Vec3 AtMost(Vec3 vector, float length) { return MoveTowards({}, vector, length); }
 float LevelDistance(Vec3 a, Vec3 b) { return glm::length((a - b) * onTheLevel); }
 
+// The player's eyes, and how they move: whoever sees the player walk up to it steps aside in time. A jump further than
+// this in one frame is a cut of the camera, not a walk.
+constexpr float viewerCut = 1;
+std::optional<Vec3> lastEyes;
+Vec3 viewerVelocity;
+
+void WatchViewer(float seconds) {
+  const Handle<Camera> viewer = Camera::Main();
+  const std::optional<Vec3> eyes = viewer ? std::optional(viewer->Object().Position()) : std::nullopt;
+  const bool walked = eyes && lastEyes && LevelDistance(*eyes, *lastEyes) < viewerCut;
+  viewerVelocity = walked ? (*eyes - *lastEyes) * onTheLevel / seconds : Vec3();
+  lastEyes = eyes;
+}
+
 }  // namespace
 
 void PersonalSpace::OnEnable() {
@@ -86,6 +103,7 @@ void PersonalSpace::Place() {
   figure = FreeSpotNear(root);
   velocity = {};
   offset = (figure - root) * onTheLevel;
+  trail.clear();
   yieldingTo = {};
   ++placements;
   Object().SetPosition(figure);
@@ -98,6 +116,7 @@ bool PersonalSpace::IsLeftBehind() const { return placements > 0 && LevelDistanc
 void PersonalSpace::Settle() {
   const float seconds = time::Delta();
   if (seconds <= 0) return;
+  WatchViewer(seconds);
   const auto people = All();
   for (PersonalSpace* person : people) {
     if (person->placements > 0) person->FollowRoot(seconds);
@@ -113,6 +132,8 @@ void PersonalSpace::FollowRoot(float seconds) {
   keepsToGround = static_cast<bool>(Object().Parent()->GetComponent<NavAgent>());
   const Vec3 before = std::exchange(root, Object().Parent()->Position());
   velocity = AtMost((root - before) * onTheLevel / seconds, figurePace);
+  if (trail.empty() || LevelDistance(trail.back(), root) >= trailSpacing) trail.push_back(root);
+  if (trail.size() > longestTrail) trail.pop_front();
 }
 
 void PersonalSpace::Step(float seconds) {
@@ -134,14 +155,18 @@ void PersonalSpace::Step(float seconds) {
     }
   }
   if (const auto viewer = Camera::Main()) {
-    offset += StepAwayFrom(root + offset, viewer->Object().Position(), {}, viewerRoom);
+    offset += StepAwayFrom(root + offset, viewer->Object().Position(), viewerVelocity, viewerRoom);
   }
   // One who makes way backs off, for as long as the other comes on.
   if (yieldingTo) offset += StepAwayFrom(root + offset, yieldingTo->figure, {}, makingWayRoom);
   offset = AtMost(MoveTowards(start, offset, asidePace * seconds), farthestAside);
 
-  const Vec3 wanted = root + offset;
-  figure = KeepingClear(figure + AtMost((wanted - figure) * onTheLevel, figurePace * seconds));
+  // Round a corner, the figure takes the way that its root took rather than walk into the wall between them, and
+  // where the root cut the corner closer than the ground lets a step go, it takes that way all the same.
+  const bool seesRoot = WalksStraightTo(root);
+  if (seesRoot) trail.assign(1, root);
+  const auto [wanted, overGround] = seesRoot ? std::pair(root + offset, true) : AlongTrail();
+  figure = KeepingClear(figure + AtMost((wanted - figure) * onTheLevel, figurePace * seconds), overGround);
   figure.y = root.y;
   // One who makes way takes its walk back with it. A figure kept back by the ground, as where its walk cut round a
   // corner, cannot follow it there, and one kept back by others does not wait for ever. Then the walk comes back for
@@ -151,6 +176,7 @@ void PersonalSpace::Step(float seconds) {
   if (yieldingTo || (behind && (!heldUp || leftBehindFor >= stuckSeconds))) {
     Object().Parent()->SetPosition(figure);
     root = figure;
+    trail.assign(1, root);
     leftBehindFor = 0;
   }
   offset = (figure - root) * onTheLevel;
@@ -162,6 +188,23 @@ Vec3 PersonalSpace::WayTowards(Vec3 place) const {
   const float squared = glm::dot(way, way);
   if (squared <= 0) return figure;
   return figure + way * std::clamp(glm::dot((place - figure) * onTheLevel, way) / squared, 0.0f, 1.0f);
+}
+
+std::pair<Vec3, bool> PersonalSpace::AlongTrail() {
+  while (trail.size() > 1 && LevelDistance(trail.front(), figure) < trailSpacing / 2) trail.pop_front();
+  for (auto mark = trail.rbegin(); mark != trail.rend(); ++mark) {
+    if (!WalksStraightTo(*mark)) continue;
+    const Vec3 towards = *mark;
+    trail.erase(trail.begin(), mark.base() - 1);
+    return {towards, true};
+  }
+  return {trail.empty() ? root : trail.front(), false};
+}
+
+bool PersonalSpace::WalksStraightTo(Vec3 place) const {
+  if (!keepsToGround) return true;
+  const std::optional<Vec3> step = navigation::StepOnGround(figure, place, groundReach);
+  return !step || LevelDistance(figure + *step, place) <= reachedSpot;
 }
 
 Vec3 PersonalSpace::StepAwayFrom(Vec3 here, Vec3 place, Vec3 otherVelocity, float room) const {
@@ -194,8 +237,9 @@ Vec3 PersonalSpace::OverGround(Vec3 to) const {
 // not keep clear, the figure stays where it is: it waits, and the others step away from it or round it. A passer-by
 // does not step into the player's face either; those who walk the shop may have their business there, at the counter,
 // and only step aside as they can.
-Vec3 PersonalSpace::KeepingClear(Vec3 to) {
-  const Vec3 reached = OverGround(to);
+Vec3 PersonalSpace::KeepingClear(Vec3 to, bool overGround) {
+  const auto onGround = [&](Vec3 place) { return overGround ? OverGround(place) : place; };
+  const Vec3 reached = onGround(to);
   heldUp = !StaysClear(reached);
   if (!heldUp) return reached;
   Vec3 passing = (to - figure) * onTheLevel;
@@ -208,7 +252,7 @@ Vec3 PersonalSpace::KeepingClear(Vec3 to) {
     if (other != this && other->placements > 0) passBy(other->figure, shoulderRoom);
   }
   if (const auto viewer = Viewer()) passBy(viewer->Object().Position(), viewerRoom);
-  const Vec3 round = OverGround(figure + passing);
+  const Vec3 round = onGround(figure + passing);
   return StaysClear(round) ? round : figure;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <utility>
+
 #include "engine/core/Handle.h"
 #include "engine/render/Listed.h"
 
@@ -10,8 +13,9 @@ class NavAgent;
 
 // Keeps people out of each other, and out of the player's face. It sits between a person's root and its figure: the
 // root goes its way, and the figure walks after it, stepping aside for others as a person would. The figure only ever
-// walks: over the walkable ground, never through a wall, a rack or a counter, no faster than a brisk step, and never
-// nearer to anybody than a body is wide. Where it cannot keep up, its walk waits for it. A walker who finds somebody
+// walks: over the walkable ground, or the way that its root has just gone round a corner, never through a wall, a rack
+// or a counter, no faster than a brisk step, and never nearer to anybody than a body is wide. Where it cannot keep up,
+// its walk waits for it. A walker who finds somebody
 // standing in its way, with no room to pass, waits where it stands until the way clears; never for long, so that no
 // crowd can ever block a door or an aisle, and then it goes round, or backs off, as the others let it. Whoever stands
 // steps out of the way that a walker's figure has yet to go after its root.
@@ -42,9 +46,13 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   engine::Vec3 StepAwayFrom(engine::Vec3 here, engine::Vec3 place, engine::Vec3 otherVelocity, float room) const;
   // The point nearest to `place` on the level between the figure and its root.
   engine::Vec3 WayTowards(engine::Vec3 place) const;
+  // Where the figure heads for when a wall or a rack stands between it and its root: the furthest point of the way
+  // that the root went which it can walk to straight, and false where it can reach none but the next one.
+  std::pair<engine::Vec3, bool> AlongTrail();
+  bool WalksStraightTo(engine::Vec3 place) const;
   // What of the step from the figure towards `to` the ground and the others let it take.
   engine::Vec3 OverGround(engine::Vec3 to) const;
-  engine::Vec3 KeepingClear(engine::Vec3 to);
+  engine::Vec3 KeepingClear(engine::Vec3 to, bool overGround);
   bool StaysClear(engine::Vec3 place) const;
   // Whose face the figure never steps into.
   engine::Handle<engine::Camera> Viewer() const;
@@ -65,8 +73,10 @@ class PersonalSpace : public engine::Listed<PersonalSpace> {
   engine::Vec3 figure;    // Where the figure stood when everybody last stepped.
   engine::Vec3 offset;    // Of the figure from the root, along the world's axes, as the root carries it.
   engine::Vec3 velocity;  // The root's.
-  float waited = 0;       // Seconds, while it waits.
-  float clearFor = 0;     // Seconds that the way has been clear, while it waits.
+  // Where the root went since the figure last stood straight behind it, the newest last.
+  std::deque<engine::Vec3> trail;
+  float waited = 0;    // Seconds, while it waits.
+  float clearFor = 0;  // Seconds that the way has been clear, while it waits.
   float patientAgainIn = 0;
   engine::Handle<PersonalSpace> yieldingTo;  // Whom it makes way for.
   float yieldedFor = 0;                      // Seconds.

@@ -23,6 +23,8 @@ namespace {
 
 constexpr int mostFailedTakes = 3;
 constexpr float rackStoppingDistance = 0.5f;
+// Further than this from the layer's standing point, a customer whose walk there has ended could not get there.
+constexpr float withinReach = 1;
 constexpr float failedTakeSeconds = 0.3f;
 // The pick clip has three beats: reach out, bring to the basket, straighten up.
 constexpr float pickBeat = 0.8f;
@@ -63,6 +65,10 @@ bool Npc_Customer::HasReasonToStay() const {
   // A take that has begun is seen through: it may yet put goods in the basket.
   if (!onBuyGoods.empty() || myState == 正在取货) return true;
   return ShopManager::isOpen && RackManager::Instance()->HasGoodsInShop();
+}
+
+bool Npc_Customer::IsNear(Vec3 place, float distance) const {
+  return glm::length((Object().Position() - place) * onTheLevel) <= distance;
 }
 
 void Npc_Customer::EnterTheShop() {
@@ -149,9 +155,10 @@ Routine Npc_Customer::TakeGoodsProcess() {
   myState = 抉择选购商品;
 }
 
-// Nothing, when the layer has run out or holds what is in the basket already.
+// Nothing, when the layer could not be reached, has run out or holds what is in the basket already.
 std::vector<Handle<ProductItem>> Npc_Customer::TakeFromTargetRack() {
   if (!rl_TargetRack || rl_TargetRack->GoodsCount() <= 0) return {};
+  if (!IsNear(rl_TargetRack->StandingPos(), withinReach)) return {};
   const int goodsId = rl_TargetRack->GoodsType();
   if (std::ranges::any_of(onBuyGoods, [&](const Handle<ProductItem>& held) { return held->id == goodsId; })) return {};
   return rl_TargetRack->TakeGoods(random::IntBetween(1, std::max(needBuyCount - 1, 1)));

@@ -65,6 +65,8 @@ class Npc_Customer : public engine::Component, public ICheckoutCustomer {
   engine::Routine TakeGoodsProcess();
   std::vector<engine::Handle<ProductItem>> TakeFromTargetRack();
   bool HasReasonToStay() const;
+  // On the level, as its walk leaves it.
+  bool IsNear(engine::Vec3 place, float distance) const;
   void NeedLeave(bool isNotBuy);
   void OnLeaveOfTheShop();
   void LeaveInShopCount();

@@ -22,6 +22,8 @@ using namespace PersonAnimation;
 namespace {
 
 constexpr float queueStoppingDistance = 0.15f;
+// Further than this from its spot, a customer whose walk there has ended could not get there, and is not in the queue.
+constexpr float onTheSpot = 0.5f;
 constexpr float chatChanceEachFrame = 0.1f;
 constexpr float urgeChance = 0.1f;
 constexpr float shortestPastime = 5, longestPastime = 10;
@@ -40,6 +42,11 @@ void Npc_Customer::InQueue() {
   int queueIndex = 0;
   Handle<SceneObject> spot;
   if (!SettlementManager::instance->TryGetRankPosTF(*this, queueIndex, spot)) {
+    myState = 游荡;
+  } else if (spot == queuePosTf && !IsNear(spot->Position(), onTheSpot)) {
+    // Its way there was barred. The one behind goes first, rather than wait for it, and it comes back in a while.
+    if (queueIndex == 0) SettlementManager::instance->LetTheNextGoFirst(*this);
+    queuePosTf = nullptr;
     myState = 游荡;
   } else if (spot != queuePosTf) {
     LeaveInShopCount();

@@ -75,6 +75,11 @@ void SettlementManager::RemoveFromCashList(ICheckoutCustomer& npc) {
   CheckNeedGuidePlayer2ShopUI();
 }
 
+void SettlementManager::LetTheNextGoFirst(ICheckoutCustomer& npc) {
+  ForgetDestroyedCustomers();
+  if (cashNpcList.size() >= 2 && cashNpcList.front() == Handle(npc)) std::swap(cashNpcList[0], cashNpcList[1]);
+}
+
 int SettlementManager::QueueLength() const {
   return static_cast<int>(std::ranges::count_if(cashNpcList, &Handle<ICheckoutCustomer>::Get));
 }

@@ -31,6 +31,8 @@ class SettlementManager final : public engine::Component {
   void EnterCashNpcQueList(engine::Handle<ICheckoutCustomer> npc);
   // Only the head may leave.
   void RemoveFromCashList(ICheckoutCustomer& npc);
+  // A head that cannot get to the counter lets the one behind it be served first.
+  void LetTheNextGoFirst(ICheckoutCustomer& npc);
   int QueueLength() const;
   void PlayNpcAnnoyanceAudio() const;
 

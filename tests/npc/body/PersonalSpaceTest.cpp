@@ -19,19 +19,6 @@ namespace {
 // A body is about this wide at the shoulders.
 constexpr float bodyWidth = 0.45f;
 
-// Between the middles of the two nearest figures, in the shop and in the street, on the level.
-float ClosestPair() {
-  float closest = std::numeric_limits<float>::max();
-  const auto people = PersonalSpace::All();
-  for (size_t i = 0; i < people.size(); ++i) {
-    for (size_t j = i + 1; j < people.size(); ++j) {
-      closest = std::min(closest,
-                         glm::length((people[i]->Object().Position() - people[j]->Object().Position()) * onTheLevel));
-    }
-  }
-  return closest;
-}
-
 // Customers who wait for a place in the queue wander about a rack. Here six do so about the produce stand, whose front
 // is a narrow way beside a shelf, and each walks on to another spot as soon as it arrives. They keep their pace: nobody
 // waits for long, whatever their figures do to keep apart.

@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "foundation/player/DataManager.h"
 #include "npc/ShopWithPeople.h"
 #include "npc/body/Npc_Behaviour.h"
@@ -135,6 +136,36 @@ TEST(Customers, ManyBackFromASaveStandApartFromTheirFirstFrame) {
       EXPECT_GE(glm::distance(here * onTheLevel, there * onTheLevel), 0.5f) << one << " and " << other;
     }
   }
+}
+
+// The first to queue cannot get on: its walk makes no headway. After a while it lets the one behind it go first, and is
+// served itself once it can walk again.
+TEST(Customers, AHeadOfTheQueueWhoCannotReachTheCounterLetsTheNextGoFirst) {
+  EnterShopWithPeople();
+  Stock(apples, 12);
+  SwitchSign(true);
+  const Handle<Npc_Customer> first = AwaitCustomerIn(CustomerState::去排队);
+  NavAgent& legs = *first->GetComponent<NavAgent>();
+  const float pace = std::exchange(legs.speed, 0.0f);
+  Handle<Npc_Customer> second;
+  WaitUntil(
+      "another in the queue",
+      [&] {
+        for (const auto& customer : People().Customers()) {
+          if (customer != first && customer->State() == CustomerState::去排队) second = customer;
+        }
+        return bool(second);
+      },
+      90);
+  SwitchSign(false);
+  HireCashier();
+  WaitUntil(
+      "the second to pay", [&] { return !second || second->State() == CustomerState::Null; }, 40);
+  EXPECT_LT(first->State(), CustomerState::开始结算) << "the first is where it was";
+
+  legs.speed = pace;
+  WaitUntil(
+      "the first to go", [&] { return !first; }, 90);
 }
 
 TEST(Customers, TheForcedOnesWantOneThingEachAndTheFirstIsFollowed) {

@@ -5,6 +5,7 @@
 #include "npc/body/Npc_Behaviour.h"
 #include "npc/body/PersonalSpace.h"
 #include "npc/pedestrians/Npc_Pedestrian.h"
+#include "playtest/player/Walking.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "shopfloor/player/PBehaviour.h"
 
@@ -52,22 +53,52 @@ TEST(Pedestrians, SwerveAwayFromSomebodyWhomTheyTouch) {
   }
 }
 
-// From where a new game begins, beside the door, and from the middle of the pavement.
+// Standing where a new game begins, beside the door, and in the middle of the pavement; and walking along the
+// pavement both ways, faster than they do, so that they see the player come up behind them as well as towards them.
 TEST(Pedestrians, KeepOutOfThePlayersFace) {
   EnterShopWithPeople();
   SceneObject& player = GameDefine::p_Control->Object();
-  for (const Vec3& spot :
-       {player.Position(), glm::mix(People().GetLineMapPos("Line00", 1), People().GetLineMapPos("Line00", 2), 0.5f)}) {
-    player.SetPosition(spot);
-    float nearest = std::numeric_limits<float>::max();
-    for (int frame = 0; frame < FramesIn(90); ++frame) {
-      Step();
-      const Vec3 eyes = Camera::Main()->Object().Position();
-      for (const PersonalSpace* person : PersonalSpace::All()) {
-        nearest = std::min(nearest, glm::length((person->Object().Position() - eyes) * onTheLevel));
-      }
+  float nearest = std::numeric_limits<float>::max();
+  const FrameWatch watch([&] {
+    const Vec3 eyes = Camera::Main()->Object().Position();
+    for (const PersonalSpace* person : PersonalSpace::All()) {
+      nearest = std::min(nearest, glm::length((person->Object().Position() - eyes) * onTheLevel));
     }
-    EXPECT_GT(nearest, 1.1f) << "at " << spot.x << ", " << spot.z;
+  });
+  const Vec3 start = player.Position();
+  const Vec3 pavement = glm::mix(People().GetLineMapPos("Line00", 1), People().GetLineMapPos("Line00", 2), 0.5f);
+  // Two lines run along the pavement before the shop. The player walks beside each, up and down.
+  const Vec3 westOnOne = People().GetLineMapPos("Line00", 3) + Vec3(-15.6f, 0, 0.3f);
+  const Vec3 westOnTheOther = People().GetLineMapPos("Line01", 2) + Vec3(-2, 0, 0.1f);
+  const Vec3 eastward{24, 0, 0};
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    float leastDistance;
+  } cases[] = {
+      {"standing beside the door", [&] { Wait(90); }, 1.1f},
+      {"standing on the pavement",
+       [&] {
+         player.SetPosition(pavement);
+         Wait(90);
+       },
+       1.1f},
+      {"walking along the pavement",
+       [&] {
+         for (int lap = 0; lap < 4; ++lap) {
+           for (const Vec3& corner : {westOnOne, westOnOne + eastward, westOnTheOther + eastward, westOnTheOther}) {
+             TryWalkTo(corner);
+           }
+         }
+       },
+       0.6f},  // Who walks into a passer-by may come as near as it lets itself.
+  };
+  for (const auto& [what, act, leastDistance] : cases) {
+    player.SetPosition(start);
+    Step();  // The jump is not a walk.
+    nearest = std::numeric_limits<float>::max();
+    act();
+    EXPECT_GT(nearest, leastDistance) << what;
   }
 }
 

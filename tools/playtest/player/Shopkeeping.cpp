@@ -91,6 +91,7 @@ void TakeDeliveries() {
       3600);
 }
 
+// The player serves and tidies all the while, so a day that never ends is the game's: a customer who never finishes.
 void WorkUntilClosing() {
   const SettlementManager& checkout = *SettlementManager::instance;
   WaitUntil(
@@ -104,7 +105,7 @@ void WorkUntilClosing() {
         }
         return IsDayOver();
       },
-      longestDaySeconds);
+      longestDaySeconds, FailureKind::Stuck);
   LeaveCounter();
 }
 

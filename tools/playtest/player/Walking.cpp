@@ -135,10 +135,27 @@ std::vector<Vec3> SpotsFor(const Component& item, Where where) {
   return spots;
 }
 
-float DistanceToSegment(Vec3 point, Vec3 from, Vec3 to) {
-  const Vec3 along = (to - from) * level;
-  const float share = glm::dot(along, along) > 0 ? glm::dot((point - from) * level, along) / glm::dot(along, along) : 0;
-  return LevelDistance(point, from + along * std::clamp(share, 0.0f, 1.0f));
+// How near a point lies to a way, and how far along the way that nearest place is.
+struct Along {
+  float aside = std::numeric_limits<float>::max();
+  float along = 0;
+};
+
+Along AlongTheWay(Vec3 point, const std::vector<Vec3>& way) {
+  Along nearest;
+  float walked = 0;
+  for (size_t leg = 1; leg < way.size(); ++leg) {
+    const Vec3& from = way[leg - 1];
+    const Vec3 run = (way[leg] - from) * level;
+    const float length = glm::length(run);
+    const float onRun = length > 0 ? glm::dot((point - from) * level, run) / (length * length) : 0;
+    const float share = std::clamp(onRun, 0.0f, 1.0f);
+    if (const float aside = LevelDistance(point, from + run * share); aside < nearest.aside) {
+      nearest = {aside, walked + share * length};
+    }
+    walked += length;
+  }
+  return nearest;
 }
 
 // The corners from a point to the goal, the point first.
@@ -148,40 +165,42 @@ std::vector<Vec3> WayBetween(Vec3 from, Vec3 goal) {
   return way;
 }
 
+// The loose racks that the player is carrying off, the outermost first: none of them can be in the way to another.
+std::vector<Handle<RackItem>> racksBeingCleared;
+
 // A loose rack lies where it fell, and the paths run through it as though it were not there. One is in the way when it
-// stands before the item, or on the way there from where the trip began, or from where the player stands now.
+// stands before the item, or on the way there from where the trip began, or from where the player stands now. Of
+// those, the player carries off the one that it comes to first on its way, and never one that it is already on its way
+// to carry off: two racks side by side are each in the way of the other.
 Handle<RackItem> LooseRackInTheWay(const Component& item, Vec3 tripStart) {
   constexpr float beforeTheItem = 2.5f, onTheWay = 1.3f;
   const Vec3 place = item.Object().Position() * level;
-  std::vector<std::vector<Vec3>> ways{WayBetween(tripStart, place), WayBetween(Feet(), place)};
-  Handle<RackItem> nearest;
-  float nearestDistance = std::numeric_limits<float>::max();
+  const std::vector<Vec3> fromTripStart = WayBetween(tripStart, place), fromFeet = WayBetween(Feet(), place);
+  Handle<RackItem> first;
+  auto firstAlong = std::tuple(std::numeric_limits<float>::max(), 0.0f);
   for (const Handle<RackItem>& rack : RackManager::Instance()->RegisteredRacks()) {
     const bool isLoose = rack && rack->CurrentState() == BaseMovableItem::MovableItemState::未放置;
-    if (!isLoose || item.Object().IsWithin(rack->Object())) continue;
+    const bool isBeingCleared = std::ranges::find(racksBeingCleared, rack) != racksBeingCleared.end();
+    if (!isLoose || isBeingCleared || item.Object().IsWithin(rack->Object())) continue;
     const Vec3 middle = rack->Object().Position();
-    float distance = LevelDistance(middle, place) <= beforeTheItem ? 0 : std::numeric_limits<float>::max();
-    for (const std::vector<Vec3>& way : ways) {
-      for (size_t leg = 1; leg < way.size(); ++leg) {
-        distance = std::min(distance, DistanceToSegment(middle, way[leg - 1], way[leg]));
-      }
-    }
-    if (distance <= onTheWay && distance < nearestDistance) {
-      nearest = rack;
-      nearestDistance = distance;
+    const Along onFeetWay = AlongTheWay(middle, fromFeet);
+    const bool inTheWay = LevelDistance(middle, place) <= beforeTheItem || onFeetWay.aside <= onTheWay ||
+                          AlongTheWay(middle, fromTripStart).aside <= onTheWay;
+    if (const auto along = std::tuple(onFeetWay.along, onFeetWay.aside); inTheWay && along < firstAlong) {
+      first = rack;
+      firstAlong = along;
     }
   }
-  return nearest;
+  return first;
 }
 
 bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
   // Loose racks lie in heaps, so the way to one may lead past another; but not round in circles.
-  constexpr int deepestHeap = 2;
-  static int depth = 0;
-  if (!habits.clearsTheWay || depth == deepestHeap || Player().HeldFixture()) return false;
+  constexpr size_t deepestHeap = 2;
+  if (!habits.clearsTheWay || racksBeingCleared.size() == deepestHeap || Player().HeldFixture()) return false;
   const Handle<RackItem> rack = LooseRackInTheWay(item, tripStart);
   if (!rack) return false;
-  ++depth;
+  racksBeingCleared.push_back(rack);
   try {
     const Handle<MyBox> box = Player().CarriedBox();
     if (box) ThrowBox();
@@ -189,10 +208,10 @@ bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
     // One that fell where it cannot be got at is left for later, as any other box on the floor.
     if (box) TryPickUp(box);
   } catch (...) {
-    --depth;
+    racksBeingCleared.pop_back();
     throw;
   }
-  --depth;
+  racksBeingCleared.pop_back();
   Count(Retry::RackInTheWay);
   return true;
 }
