@@ -25,7 +25,7 @@ constexpr Vec3 farSide{0.07f, 0, 0.5f}, intoTheGap{0.565f, 0, 0.7f};
 // into the gap. Its walk cuts the corner more closely than its figure can step, and those who queue behind it wait.
 TEST(StrewnShop, TheHeadOfTheQueueWhoseWalkTurnsIntoTheGapBeforeAShelfGetsToTheCounterOrLeaves) {
   EnterShopWithPeople([] {
-    PrepareRack(shelvingDouble, shelf, 0, {{bread, 40}, {water, 40}});
+    PrepareRack(shelvingDouble, shelf, 0, {{bread, 12}, {water, 12}});
     PrepareRack(shelvingSingle, besideTheShelf, 0);
     PrepareLooseRack(produceStandDouble, beforeTheShelf, 0);
   });
