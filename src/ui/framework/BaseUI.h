@@ -45,10 +45,6 @@ class BaseUI : public engine::Component, public IMessageListener {
   // For close buttons; templates can bind it.
   virtual void HideThis();
 
-  // Its entrance is still under way: a clip of the screen's own, or a panel that drops in (MenuShow). Meanwhile the
-  // screen catches touches and none of its controls hears them.
-  virtual bool IsOpening() const;
-
   // The bus lets go of a destroyed screen by itself, so only a screen that stops listening earlier needs the second.
   void AddMessageListener() override {}
   void RemoveMessageListener() override {}
@@ -69,7 +65,6 @@ class BaseUI : public engine::Component, public IMessageListener {
   void DeclareNormalWindow(E_UiId id, Reported reported = Reported::No);
 
   void OnCreate() override { InitUiOnAwake(); }
-  void OnEnable() override;
   void OnDestroy() override { RemoveMessageListener(); }
   // When the screen is first active, which may be after UIInit.
   virtual void InitUiOnAwake();
@@ -97,5 +92,4 @@ class BaseUI : public engine::Component, public IMessageListener {
 
  private:
   void ReportUIShowHideState(bool show) const;
-  engine::Routine HearTouchesOnceOpen();
 };
