@@ -45,6 +45,10 @@ class BaseUI : public engine::Component, public IMessageListener {
   // For close buttons; templates can bind it.
   virtual void HideThis();
 
+  // A screen that stays up while the shop is played, as the HUD does, leaves the player free to be asked something
+  // else; a dialog holds the player until it is answered.
+  virtual bool LeavesThePlayerFree() const { return false; }
+
   // The bus lets go of a destroyed screen by itself, so only a screen that stops listening earlier needs the second.
   void AddMessageListener() override {}
   void RemoveMessageListener() override {}

@@ -33,7 +33,8 @@ class UIManager : public EngineSingleton<UIManager>, public ILoadDataOnLoadingSc
 
   bool SomeUIOnShow(E_UiId uiId) const { return dicShowUI.Contains(uiId); }
   // Whether any screen is shown that is not one of these.
-  bool SomeUIOnShowBesides(std::span<const E_UiId> uiIds) const;
+  // A shown screen that does not leave the player free, as a dialog does not.
+  bool SomeUIHoldsThePlayer() const;
 
   // Builds the screen if need be, without showing it. Absent when it cannot be built or is not a T.
   template <class T = BaseUI>
