@@ -176,7 +176,7 @@ TEST(DayClock, TheSignIsTappedAgainOnlyWhenSomethingCameOverTheTapBefore) {
     EXPECT_EQ(failure.Kind(), FailureKind::Stuck) << failure.what();
   }
   EXPECT_EQ(refusals, 2);
-  EXPECT_EQ(RetriesReport()["step"].ToText(), R"({"screen":1,"person":0,"rack":0})");
+  EXPECT_EQ(RetriesReport()["step"].ToText(), R"({"screen":1,"person":0,"rack":0,"box":0})");
 }
 
 }  // namespace

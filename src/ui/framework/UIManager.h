@@ -32,8 +32,7 @@ class UIManager : public EngineSingleton<UIManager>, public ILoadDataOnLoadingSc
   void ClearAllBeforeStack() { queGroupBeforeUI.clear(); }
 
   bool SomeUIOnShow(E_UiId uiId) const { return dicShowUI.Contains(uiId); }
-  // Whether any screen is shown that is not one of these.
-  // A shown screen that does not leave the player free, as a dialog does not.
+  // Whether a shown screen holds the player, as a dialog does until it is answered.
   bool SomeUIHoldsThePlayer() const;
 
   // Builds the screen if need be, without showing it. Absent when it cannot be built or is not a T.

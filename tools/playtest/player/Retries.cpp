@@ -13,6 +13,7 @@
 #include "npc/body/Npc_Behaviour.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Popups.h"
+#include "shopfloor/boxes/MyBox.h"
 #include "shopfloor/items/ISensedByplayer.h"
 #include "shopfloor/player/PBehaviour.h"
 #include "shopfloor/racks/RackItem.h"
@@ -23,7 +24,7 @@ namespace {
 using namespace engine;
 
 constexpr std::array kinds = {"next_day", "step", "aim", "spot", "rack_in_the_way", "rack_spot", "hiring_screen"};
-constexpr std::array causes = {"screen", "person", "rack"};
+constexpr std::array causes = {"screen", "person", "rack", "box"};
 std::array<std::array<int, causes.size()>, kinds.size()> counts{};
 
 constexpr float gazeReach = 6;      // Metres: farther than anything is used from.
@@ -34,6 +35,7 @@ constexpr float kickersReach = 2;   // Metres about a moved item in which the on
 std::optional<Cause> CauseOf(const SceneObject& object) {
   if (object.GetComponentInParent<Npc_Behaviour>()) return Cause::Person;
   if (object.GetComponentInParent<RackItem>()) return Cause::Rack;
+  if (object.GetComponentInParent<MyBox>()) return Cause::Box;
   return std::nullopt;
 }
 

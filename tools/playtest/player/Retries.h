@@ -28,6 +28,7 @@ enum class Cause {
   Screen,  // A screen that opened by itself, over the controls or under the finger.
   Person,  // Someone in the gaze or in the way, or a customer who came back.
   Rack,    // A rack in the gaze or in the way, or one that a tap took up.
+  Box,     // A box that was delivered, dropped or pushed into the gaze or the way.
 };
 
 void Count(Retry retry, Cause cause);
@@ -41,7 +42,7 @@ void AddRetries(const engine::JsonValue& report);
 void ForgetRetries();
 
 // Watches, from its making and after every frame, for what comes over the player's taps and gaze: a screen over the
-// controls, and a person or a rack between the eye and the item, or, while walking, in the way. With neither an item
+// controls, and a person, a rack or a box between the eye and the item, or, while walking, in the way. With neither an item
 // nor a way to watch, only the screens. It begins once the player has the controls, and again after each retry.
 class Witness {
  public:
