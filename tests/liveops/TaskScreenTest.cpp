@@ -1,3 +1,4 @@
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/events/EventDispatcher.h"
@@ -49,7 +50,7 @@ TEST_F(TaskScreen, TheDailyGiftIsPaidOnceWhenEveryTaskIsClaimedAndReturnsNextDay
 
   energy = DataManager::GetCurrentEnergy();
   Tap(Part("Logo-R"));
-  Tap(Part("Logo-R"));
+  TapAt(Part("Logo-R")->GetRect()->WorldCenter());  // Again, as it opens.
   EXPECT_EQ(DataManager::GetCurrentEnergy(), energy + 5);
   Wait(2);
   EXPECT_FALSE(Part("Logo-R"));

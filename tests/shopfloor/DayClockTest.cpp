@@ -9,10 +9,13 @@
 #include "playtest/player/Saves.h"
 #include "playtest/player/ShopDay.h"
 #include "playtest/player/Touch.h"
+#include "shopfloor/building/ActiveMark.h"
+#include "shopfloor/building/ShopManager.h"
 #include "shopfloor/clock/TimeManager.h"
 #include "support/Fixtures.h"
 #include "support/LogWatch.h"
 #include "support/SqlWrites.h"
+#include "ui/framework/UIManager.h"
 
 namespace {
 
@@ -159,6 +162,28 @@ TEST(ScriptedPlayer, NamesARefusedNextDayTheGamesFault) {
     EXPECT_EQ(failure.Kind(), FailureKind::Stuck) << failure.what();
   }
   EXPECT_EQ(CountOf(Retry::NextDay), 0);
+}
+
+// The sign is tapped again only when something came over the tap before: here a screen that opened by itself. A sign
+// that shuts again with nothing in the way is a game that refused what a sound one never refuses.
+TEST(DayClock, TheSignIsTappedAgainOnlyWhenSomethingCameOverTheTapBefore) {
+  StartGame({.dataFolder = test::TempFolder()}, [] { PrepareFreePlay(); });
+  AnswerPopupsAsTheyCome();
+  ActiveMark& sign = *ShopManager::instance->Object().GetComponentInChildren<ActiveMark>();
+  int refusals = 0;
+  const FrameWatch refuse([&] {
+    if (!ShopManager::isOpen) return;
+    sign.SwitchActiveState(false);
+    if (refusals++ == 0) UIManager::Instance()->ShowUI(E_UiId::LevelUp);
+  });
+  try {
+    OpenShop();
+    ADD_FAILURE() << "the refusal passed";
+  } catch (const Failure& failure) {
+    EXPECT_EQ(failure.Kind(), FailureKind::Stuck) << failure.what();
+  }
+  EXPECT_EQ(refusals, 2);
+  EXPECT_EQ(RetriesReport()["step"].ToText(), R"({"screen":1,"person":0,"rack":0,"box":0})");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Input.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/input/Seeing.h"
 #include "engine/ui/layout/Layout.h"
 #include "support/Frames.h"
 
@@ -17,6 +18,8 @@ void Send(Phase phase, Vec2 point, int finger) {
 }
 
 }  // namespace
+
+void WaitToBeSeen() { RunSeconds(static_cast<float>(engine::pointers::seeingSeconds) + 0.1f); }
 
 Vec2 PointOn(const engine::SceneObject& object) {
   engine::layout::Settle();

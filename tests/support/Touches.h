@@ -5,6 +5,9 @@
 // Fingers on the screen, through the real input and hit testing. Points are pixels; each call runs its frames.
 namespace test {
 
+// Lets what has just come onto the screen stand for as long as a person needs to see it, before touching it.
+void WaitToBeSeen();
+
 // The middle of a screen object.
 engine::Vec2 PointOn(const engine::SceneObject& object);
 

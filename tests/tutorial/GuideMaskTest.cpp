@@ -54,7 +54,7 @@ TEST(GuideMask, AHoleHoldsThePlayerOnlyWhileItsTargetIsShown) {
 
   Guide(button, E_GuideType::Hand);
   EXPECT_TRUE(IsHandOn(button));
-  EXPECT_TRUE(HasControls());
+  EXPECT_TRUE(WaitFor(HasControls, 0.5f));
 }
 
 TEST(GuideMask, APopupThatWasOpenBeforeItCanStillBeClosed) {

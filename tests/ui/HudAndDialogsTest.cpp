@@ -1,9 +1,12 @@
 #include "engine/motion/Animation.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/input/PointerHandlers.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Slider.h"
+#include "foundation/events/EventDispatcher.h"
 #include "foundation/player/DataManager.h"
 #include "npc/NpcManager.h"
 #include "npc/customers/CustomerIndex.h"
@@ -155,17 +158,17 @@ TEST(Hud, TheNextDayWaitsForTheCustomersOfTheSave) {
   });
   WaitUntil("the game scene", [] { return scenes::ActiveName() == "Main_Game_1"; });
   const auto& tips = WatchTips();
-  std::optional<Vec2> button;
-  WaitUntil("the next-day button", [&] {
-    const auto shown = FindShown("下一天.btn");
-    return shown && (button = ReachablePoint(*shown));
-  });
-  TapAt(*button);
+  // The banner is still sliding in, so that no finger is heard on it yet; the button is clicked as one would be.
+  WaitUntil("the next-day button", [&] { return bool(FindShown("下一天.btn")); });
+  ASSERT_FALSE(NpcManager::instance->HasRestoredPeople());
+  PressHandler& button = *FindShown("下一天.btn")->GetComponent<Button>();
+  button.OnPointerClick({});
   EXPECT_THAT(tips, testing::Contains("tips.不可关店"));
   EXPECT_EQ(TimeManager::Instance()->GameDay(), 0);
   EXPECT_FALSE(ShownScreen(E_UiId::DailyCounter));
 
   AnswerPopupsAsTheyCome();
+  WaitUntil("the customers of the save", [] { return NpcManager::instance->HasRestoredPeople(); });
   ASSERT_EQ(NpcManager::instance->Customers().size(), 1u);
   EnterCounter();
   ServeCustomer();
@@ -192,6 +195,31 @@ TEST(Hud, ClosingTimeInTheMiddleOfAPaymentBringsTheDayBannerOnlyAfterIt) {
 
   counter.SwitchPaymentPanel(E_PaymentType::None);
   EXPECT_TRUE(FindShown("DayOver"));
+}
+
+// As the last payment of the day ends, the banner slides in over the counter, where the player taps the next goods.
+// Where it is drawn, its Next day hears no tap until it has come in and been seen; then it takes the first.
+TEST(Hud, TheNightBannersNextDayHearsNoTapWhileItSlidesIn) {
+  EnterShop([] {
+    store::SetFloat("GameTime", 525);
+    store::SetString("GameTimeState", "False,True");
+  });
+  AnswerPopupsAsTheyCome();
+  Wait(2);
+  EventDispatcher::TriggerEvent(E_MessageType::OnSwitchUIElementEnable, E_UiId::HUD, "days_info", false);
+  EventDispatcher::TriggerEvent(E_MessageType::OnSwitchUIElementEnable, E_UiId::HUD, "days_info", true);
+  const Handle<SceneObject> button = FindShown("下一天.btn");
+  const RectTransform& banner = *FindShown("秘书提醒Info")->GetRect();
+  constexpr float atRest = -10;
+  int taps = 0;
+  for (; std::abs(banner.AnchoredPosition().x - atRest) > 1; ++taps) TapAt(button->GetRect()->WorldCenter());
+  EXPECT_GE(taps, 5);
+  EXPECT_EQ(TimeManager::Instance()->GameDay(), 0);
+  EXPECT_FALSE(ShownScreen(E_UiId::DailyCounter));
+
+  Tap(button);
+  EXPECT_TRUE(ShownScreen(E_UiId::DailyCounter));
+  EXPECT_EQ(TimeManager::Instance()->GameDay(), 1);
 }
 
 TEST(Hud, TipsTakeTurnsAndTheBalancesEndOnTheirValues) {

@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/input/Seeing.h"
 #include "shopfloor/Shop.h"
 #include "support/Touches.h"
 #include "ui/framework/UIManager.h"
@@ -16,8 +17,8 @@ struct Entrance {
   std::function<bool()> used = [screen = screen] { return !ShownScreen(screen); };
 };
 
-// Taps where the control is drawn, in every frame of the screen's entrance, as an impatient player does. None counts;
-// the first tap after it does.
+// Taps where the control is drawn, in every frame of the screen's entrance and of the moment after it in which a person
+// sees it, as an impatient player does. None counts; the first tap after them does.
 TEST(ScreenEntrances, LetNoControlHearATapUntilTheScreenHasComeIn) {
   EnterShop([] { store::Delete("HAS_FINISH_FEEDBACK"); });
   AnswerPopups();
@@ -37,7 +38,7 @@ TEST(ScreenEntrances, LetNoControlHearATapUntilTheScreenHasComeIn) {
     const BaseUI& screen = *UIManager::Instance()->TryGetUIScript(entrance.screen);
     const auto control = [&] { return FindShown(entrance.control, screen.Object()); };
     int taps = 0;
-    for (; screen.IsOpening() && control() && !entrance.used(); ++taps) {
+    for (; control() && !pointers::HasBeenSeen(*control()) && !entrance.used(); ++taps) {
       const Vec2 point = PointOn(*control());
       Press(point);
       Release(point);

@@ -16,6 +16,9 @@ float RealDelta();
 double Now();
 double RealNow();
 int64_t FrameCount();
+// When that frame began by the true clock, which is when the picture of the frame before it was shown. Frames too long
+// past to be remembered read as -infinity, those to come as +infinity.
+double RealStartOf(int64_t frame);
 
 void SetScale(float scale);
 

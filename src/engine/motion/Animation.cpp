@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 ENGINE_COMPONENT(Animation);
@@ -57,6 +59,7 @@ void Animation::Advance(float seconds) {
 
 void Animation::Show(const Clip& clip, double atPhase) {
   const int before = interruptions;
+  if (!clip.loop) lastFrameMovedOnce = time::FrameCount();
   const float seconds = clip.SecondsAt(atPhase);
   for (size_t i = 0; i < clip.tracks.size() && interruptions == before; ++i) {
     const AnimatedProperty property = properties[i];

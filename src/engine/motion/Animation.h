@@ -20,6 +20,9 @@ class Animation final : public ClipPlayer {
 
   bool IsPlaying() const override { return playing != nullptr; }
   bool IsPlaying(std::string_view clipName) const { return playing && playing->name == clipName; }
+  // The last frame in which a clip that plays once moved what it plays; 0 when none has. A loop never comes to rest,
+  // so it does not count.
+  int64_t LastFrameMovedOnce() const { return lastFrameMovedOnce; }
 
  protected:
   void OnEnable() override;
@@ -36,6 +39,7 @@ class Animation final : public ClipPlayer {
   const Clip* playing = nullptr;
   std::vector<AnimatedProperty> properties;  // One for each of its tracks.
   double phase = 0;
+  int64_t lastFrameMovedOnce = 0;
   int interruptions = 0;  // Tells a turn that something it called has stopped or replaced the clip.
 };
 

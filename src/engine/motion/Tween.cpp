@@ -1,5 +1,9 @@
 #include "engine/motion/Tween.h"
 
+#include <array>
+
+#include "engine/core/Time.h"
+
 namespace engine {
 
 // The state behind a Tween handle.
@@ -30,8 +34,17 @@ class TweenRun {
     if (step && IsRunning()) step(0);
   }
 
+  // A change so small is not seen. The last stretch of an ease is long, and a player who has to wait it out feels the
+  // screen hang.
+  bool IsOnItsWay() const {
+    constexpr std::array<float, 4> unseen = {0, 2, 0.02f, 0.05f};  // By Look.
+    return look != Look::Unseen && legs == 1 && IsRunning() && wayToGo() > unseen.at(static_cast<size_t>(look));
+  }
+
   Ticket target;
   std::string id;
+  Look look = Look::Unseen;
+  std::function<float()> wayToGo;
   float length = 0;
   float delay = 0;
   Ease ease = Ease::OutQuad;
@@ -67,6 +80,19 @@ namespace {
 // In the order of making. Ended ones stay until the end of the next Advance.
 std::vector<std::shared_ptr<TweenRun>> runs;
 
+// For each target, by the slot of its ticket: the last frame in which a tween was on its way there.
+struct OnItsWay {
+  uint32_t generation = 0;
+  int64_t frame = 0;
+};
+std::vector<OnItsWay> lastOnItsWay;
+
+void NoteIfOnItsWay(const TweenRun& run) {
+  if (!run.IsOnItsWay()) return;
+  if (lastOnItsWay.size() <= run.target.slot) lastOnItsWay.resize(run.target.slot + 1);
+  lastOnItsWay[run.target.slot] = {run.target.generation, time::FrameCount()};
+}
+
 // Leaves out the tweens that `act` itself starts.
 void ForEachRunning(auto act) {
   for (size_t i = 0, count = runs.size(); i < count; ++i) {
@@ -100,6 +126,15 @@ Tween Tween::BackAndForth(int legs) const {
 
 Tween Tween::Named(std::string id) const {
   return With([&](TweenRun& state) { state.id = std::move(id); });
+}
+
+Tween Tween::Changing(Look look, std::function<float()> wayToGo) const {
+  return With([&](TweenRun& state) {
+    state.look = look;
+    state.wayToGo = std::move(wayToGo);
+    // It may be made after this frame's tweens have moved, from where its target was put before it.
+    NoteIfOnItsWay(state);
+  });
 }
 
 Tween Tween::On(Moment moment, Callback<> call) const {
@@ -160,8 +195,17 @@ bool IsAnimating(Target target) {
                      [&](const auto& run) { return run->target == target.ticket && run->IsRunning(); });
 }
 
+int64_t LastFrameOnItsWay(Target target) {
+  const Ticket ticket = target.ticket;
+  if (ticket.slot >= lastOnItsWay.size() || lastOnItsWay[ticket.slot].generation != ticket.generation) return 0;
+  return lastOnItsWay[ticket.slot].frame;
+}
+
 void Advance(float seconds) {
-  ForEachRunning([&](TweenRun& run) { run.Advance(seconds); });
+  ForEachRunning([&](TweenRun& run) {
+    run.Advance(seconds);
+    NoteIfOnItsWay(run);
+  });
   std::erase_if(runs, [](const auto& run) { return !run->IsRunning(); });
 }
 

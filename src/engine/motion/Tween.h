@@ -15,6 +15,10 @@ class RectTransform;
 class SceneObject;
 class TweenRun;
 
+// What a tween changes of how its target looks. The screens keep a control that is still on its way in from taps,
+// since a person taps only what has come to rest where they see it.
+enum class Look { Unseen, Place, Size, Opacity };
+
 // A value on its way to another. It starts by itself, and is shaped by the calls chained to its making:
 //
 //   tween::ScaleTo(panel, Vec3(0), 0.3f).Eased(Ease::InBack).OnComplete(this, &Tip::Hide);
@@ -39,6 +43,9 @@ class Tween {
   Tween BackAndForth(int legs = endlessly) const;
   // An id to kill or complete it by.
   Tween Named(std::string id) const;
+  // What it changes, and how far it still has to go: in a screen's units for a place, as a factor for a size, and from
+  // 0 to 1 for opacity. The moves, scales and fades of the engine say it of themselves.
+  Tween Changing(Look look, std::function<float()> wayToGo) const;
 
   // Each takes what a Callback is made of: a lambda, or an owner and its method or lambda.
   template <class... Call>
@@ -129,6 +136,9 @@ void Kill(Target target, std::string_view id);
 void Complete(Target target);
 void Complete(std::string_view id);
 bool IsAnimating(Target target);
+// The last frame in which a tween that plays once had a way still to go on the target that a person would see; 0 when
+// there was none. Loops never come to rest, and a shake ends where it began, so neither counts.
+int64_t LastFrameOnItsWay(Target target);
 
 // For the frame loop.
 void Advance(float seconds);

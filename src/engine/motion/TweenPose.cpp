@@ -6,8 +6,12 @@ namespace engine::tween {
 namespace {
 
 template <class Owner, class Vector>
-Tween Whole(Owner& owner, Vector (Owner::*get)() const, void (Owner::*set)(Vector), Vector to, float seconds) {
-  return Property(owner, to, seconds, std::bind_front(get, &owner), std::bind_front(set, &owner));
+Tween Whole(Look look, Owner& owner, Vector (Owner::*get)() const, void (Owner::*set)(Vector), Vector to,
+            float seconds) {
+  const auto read = std::bind_front(get, &owner);
+  return Property(owner, to, seconds, read, std::bind_front(set, &owner)).Changing(look, [read, to] {
+    return glm::distance(read(), to);
+  });
 }
 
 template <class Owner, class Vector>
@@ -16,11 +20,12 @@ Tween Along(Axis axis, Owner& owner, Vector (Owner::*get)() const, void (Owner::
   const int index = static_cast<int>(axis);
   if (index >= Vector::length()) throw Error("a rectangle has no z axis to move along");
   const auto read = [&owner, get, index] { return (owner.*get)()[index]; };
-  return Property(owner, to, seconds, read, [&owner, get, set, index](float value) {
+  const auto write = [&owner, get, set, index](float value) {
     Vector vector = (owner.*get)();
     vector[index] = value;
     (owner.*set)(vector);
-  });
+  };
+  return Property(owner, to, seconds, read, write).Changing(Look::Place, [read, to] { return std::abs(read() - to); });
 }
 
 Tween Turn(SceneObject& object, Quat (SceneObject::*get)() const, void (SceneObject::*set)(Quat), Quat to,
@@ -49,11 +54,11 @@ std::vector<Vec2> Jolts(Vec2 strength, int count, float randomDegrees) {
 Target::Target(const RectTransform& rect) : Target(rect.Object()) {}
 
 Tween MoveTo(SceneObject& object, Vec3 position, float seconds) {
-  return Whole(object, &SceneObject::Position, &SceneObject::SetPosition, position, seconds);
+  return Whole(Look::Place, object, &SceneObject::Position, &SceneObject::SetPosition, position, seconds);
 }
 
 Tween MoveLocalTo(SceneObject& object, Vec3 position, float seconds) {
-  return Whole(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, position, seconds);
+  return Whole(Look::Place, object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition, position, seconds);
 }
 
 Tween MoveLocalTo(SceneObject& object, Axis axis, float position, float seconds) {
@@ -61,7 +66,8 @@ Tween MoveLocalTo(SceneObject& object, Axis axis, float position, float seconds)
 }
 
 Tween MoveAnchoredTo(RectTransform& rect, Vec2 position, float seconds) {
-  return Whole(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position, seconds);
+  return Whole(Look::Place, rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, position,
+               seconds);
 }
 
 Tween MoveAnchoredTo(RectTransform& rect, Axis axis, float position, float seconds) {
@@ -86,7 +92,7 @@ Tween TurnBy(SceneObject& object, Vec3 degrees, float seconds) {
 }
 
 Tween ScaleTo(SceneObject& object, Vec3 scale, float seconds) {
-  return Whole(object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, scale, seconds);
+  return Whole(Look::Size, object, &SceneObject::LocalScale, &SceneObject::SetLocalScale, scale, seconds);
 }
 
 Tween Shake(SceneObject& object, Vec2 strength, float seconds, int joltsPerSecond, float randomDegrees) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/World.h"
@@ -64,6 +65,7 @@ void SceneObject::RefreshActive(std::span<SceneObject* const> roots) {
 void SceneObject::UpdateActiveFlags(std::vector<Component*>& affected) {
   const bool active = activeSelf && !dormant && (!parent || parent->activeInHierarchy);
   if (std::exchange(activeInHierarchy, active) == active) return;
+  if (active) activeSinceFrame = time::FrameCount();
   for (const auto& component : components) affected.push_back(component.get());
   for (SceneObject* child : children) child->UpdateActiveFlags(affected);
 }

@@ -64,6 +64,8 @@ class SceneObject final : public Tracked {
   bool IsActiveSelf() const { return activeSelf; }
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool on);
+  // The frame in which it last became active in the hierarchy.
+  int64_t ActiveSinceFrame() const { return activeSinceFrame; }
 
   // The tree
 
@@ -222,6 +224,7 @@ class SceneObject final : public Tracked {
   Layer layer;
   bool activeSelf = true;
   bool activeInHierarchy = false;
+  int64_t activeSinceFrame = 0;
   bool dormant = true;  // Still being put together, or a template: nothing in it is active.
   bool keptAcrossScenes = false;
 

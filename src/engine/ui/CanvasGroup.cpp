@@ -23,15 +23,10 @@ bool CanvasGroup::LetsCatchTouches(const SceneObject& object) {
   return HoldsUpwards(object, &CanvasGroup::blocksTouches);
 }
 
-bool CanvasGroup::LetsHandlersHear(const SceneObject& object) {
-  return HoldsUpwards(object, &CanvasGroup::handlersHear);
-}
-
 void CanvasGroup::Describe(Fields& fields) {
   fields("alpha", alpha);
   fields("interactable", interactable);
   fields("blocksTouches", blocksTouches);
-  fields("handlersHear", handlersHear);
 }
 
 }  // namespace engine

@@ -10,16 +10,12 @@ class CanvasGroup final : public Component {
   // What all the enabled groups on and above the object come to.
   static bool AllowsInteraction(const SceneObject& object);
   static bool LetsCatchTouches(const SceneObject& object);
-  static bool LetsHandlersHear(const SceneObject& object);
 
   void Describe(Fields& fields) override;
 
   float alpha = 1;
   bool interactable = true;   // Off: the controls below still catch touches, but do nothing.
   bool blocksTouches = true;  // Off: touches pass through everything below.
-  // Off: touches that land below are still caught, but no handler hears of them, for as long as they last. A screen
-  // that is still on its way in keeps its controls from taps that were meant for what lay there before.
-  bool handlersHear = true;
 };
 
 }  // namespace engine

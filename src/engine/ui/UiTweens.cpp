@@ -30,17 +30,21 @@ std::vector<size_t> CutsOf(std::string_view words) {
 Tween ColorTo(Graphic& graphic, Color color, float seconds) {
   const auto get = [&graphic] { return graphic.GetColor().ToVec4(); };
   const auto set = [&graphic](Vec4 value) { graphic.SetColor(Color::FromVec4(value)); };
-  return Property(graphic, color.ToVec4(), seconds, get, set);
+  return Property(graphic, color.ToVec4(), seconds, get, set).Changing(Look::Opacity, [&graphic, color] {
+    return std::abs(graphic.GetColor().a - color.a);
+  });
 }
 
 Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
   const auto get = [&graphic] { return graphic.GetColor().a; };
-  return Property(graphic, alpha, seconds, get, std::bind_front(&Graphic::SetAlpha, &graphic));
+  return Property(graphic, alpha, seconds, get, std::bind_front(&Graphic::SetAlpha, &graphic))
+      .Changing(Look::Opacity, [get, alpha] { return std::abs(get() - alpha); });
 }
 
 Tween FadeTo(CanvasGroup& group, float alpha, float seconds) {
   const auto get = [&group] { return group.alpha; };
-  return Property(group, alpha, seconds, get, [&group](float value) { group.alpha = value; });
+  return Property(group, alpha, seconds, get, [&group](float value) { group.alpha = value; })
+      .Changing(Look::Opacity, [get, alpha] { return std::abs(get() - alpha); });
 }
 
 Tween FillTo(Image& image, float amount, float seconds) {

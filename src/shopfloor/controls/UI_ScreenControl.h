@@ -18,6 +18,7 @@ class UI_ScreenControl final : public BaseUI {
   void Describe(engine::Fields& fields) override;
 
   void UiInfoInit() override { DeclareNormalWindow(E_UiId::ScreenControl); }
+  bool LeavesThePlayerFree() const override { return true; }
   void UIInit() override;
   void ShowUI() override;
   void AddMessageListener() override;

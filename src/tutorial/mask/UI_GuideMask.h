@@ -18,6 +18,7 @@ class UI_GuideMask final : public BaseUI, public engine::TouchFilter {
   void Describe(engine::Fields& fields) override;
 
   void UiInfoInit() override { DeclareKeptAbove(E_UiId::GuideMask); }
+  bool LeavesThePlayerFree() const override { return true; }
   void UIInit() override;
   void ShowUI() override;
   void HideUI() override;

@@ -13,6 +13,7 @@ class UI_Tutorial final : public BaseUI {
   void Describe(engine::Fields& fields) override;
 
   void UiInfoInit() override { DeclareKeptAbove(E_UiId::Tutorial); }
+  bool LeavesThePlayerFree() const override { return true; }
   void UIInit() override;
   void ShowUI() override;
   void HideUI() override;

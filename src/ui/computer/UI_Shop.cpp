@@ -71,8 +71,6 @@ void UI_Shop::SlidePagesIn() {
   tween::MoveAnchoredTo(*pages, tween::Axis::X, pagesAtRest.x, slideSeconds).Eased(Ease::OutQuart);
 }
 
-bool UI_Shop::IsOpening() const { return BaseUI::IsOpening() || tween::IsAnimating(*pages); }
-
 void UI_Shop::HideUI() {
   SetTimePause(false);
   BaseUI::HideUI();

@@ -19,8 +19,6 @@ class UI_Shop : public BaseUI {
   void ShowUI() override;
   void HideUI() override;
   void AddMessageListener() override;
-  // The pages slide in from the side, and their rows would pass under a finger.
-  bool IsOpening() const override;
 
   void CloseThisPage();
   // 0 the goods, 1 the permits, 2 the services.

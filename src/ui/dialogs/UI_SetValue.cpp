@@ -28,9 +28,6 @@ constexpr double BtnSleepTime = 0.2;
 constexpr double secondsBetweenSounds = 0.12;
 constexpr double secondsBetweenTurns = 0.25;
 
-// Always there while the shop is played, so they leave the player free.
-constexpr E_UiId layers[] = {E_UiId::HUD, E_UiId::ScreenControl, E_UiId::Tutorial, E_UiId::GuideMask};
-
 int MostEnergy() { return RemoteController::currentControlData.maximum_energy_usage_on_set_value; }
 
 }  // namespace
@@ -121,7 +118,7 @@ void UI_SetValue::ShowWaitingRequest() {
 }
 
 bool UI_SetValue::PlayerIsFree() {
-  if (UIManager::Instance()->SomeUIOnShowBesides(layers)) return false;
+  if (UIManager::Instance()->SomeUIHoldsThePlayer()) return false;
   const auto checkout = SettlementManager::instance;
   return !checkout || checkout->OpenPayment() == E_PaymentType::None;
 }

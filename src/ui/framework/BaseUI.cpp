@@ -1,14 +1,11 @@
 #include "ui/framework/BaseUI.h"
 
-#include "engine/motion/Animation.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/GameTool.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/events/EventDispatcher.h"
 #include "shopfloor/clock/TimeManager.h"
-#include "ui/framework/MenuShow.h"
 #include "ui/framework/UIManager.h"
 
 using namespace engine;
@@ -52,26 +49,6 @@ void BaseUI::HideUI() {
   EventDispatcher::TriggerEvent(E_MessageType::OnUIStateChange, false, *this);
   ReportUIShowHideState(false);
   if (UIManager::Instance()->HasInit()) GameTool::Log(fmt::format("UI【{}】", EnumName(uiId)), "隐藏");
-}
-
-bool BaseUI::IsOpening() const {
-  const auto clip = GetComponent<Animation>();
-  if (clip && clip->IsPlaying()) return true;
-  const auto panels = Object().GetComponentsInChildren<MenuShow>();
-  return std::ranges::any_of(panels, [](const auto& panel) { return panel->IsEntering(); });
-}
-
-// At every show, and whenever the canvas comes back: a tap that lands while the screen comes in was meant for what lay
-// there before, or for a control that has not yet reached the place where the player sees it.
-void BaseUI::OnEnable() {
-  Object().GetOrAddComponent<CanvasGroup>().handlersHear = false;
-  StartRoutine(HearTouchesOnceOpen());
-}
-
-// Ends with the screen's own routines when it is hidden, and starts again when it is next enabled.
-Routine BaseUI::HearTouchesOnceOpen() {
-  co_await While([this] { return IsOpening(); });
-  GetComponent<CanvasGroup>()->handlersHear = true;
 }
 
 void BaseUI::HideThis() { UIManager::Instance()->HideSingleUI(uiId); }

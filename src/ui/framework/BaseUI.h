@@ -45,9 +45,9 @@ class BaseUI : public engine::Component, public IMessageListener {
   // For close buttons; templates can bind it.
   virtual void HideThis();
 
-  // Its entrance is still under way: a clip of the screen's own, or a panel that drops in (MenuShow). Meanwhile the
-  // screen catches touches and none of its controls hears them.
-  virtual bool IsOpening() const;
+  // A screen that stays up while the shop is played, as the HUD does, leaves the player free to be asked something
+  // else; a dialog holds the player until it is answered.
+  virtual bool LeavesThePlayerFree() const { return false; }
 
   // The bus lets go of a destroyed screen by itself, so only a screen that stops listening earlier needs the second.
   void AddMessageListener() override {}
@@ -69,7 +69,6 @@ class BaseUI : public engine::Component, public IMessageListener {
   void DeclareNormalWindow(E_UiId id, Reported reported = Reported::No);
 
   void OnCreate() override { InitUiOnAwake(); }
-  void OnEnable() override;
   void OnDestroy() override { RemoveMessageListener(); }
   // When the screen is first active, which may be after UIInit.
   virtual void InitUiOnAwake();
@@ -97,5 +96,4 @@ class BaseUI : public engine::Component, public IMessageListener {
 
  private:
   void ReportUIShowHideState(bool show) const;
-  engine::Routine HearTouchesOnceOpen();
 };

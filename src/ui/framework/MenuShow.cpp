@@ -22,17 +22,6 @@ void MenuShow::OnEnable() {
   tween::MoveAnchoredTo(body, restingPlace, 1).Eased(Ease::OutQuart);
 }
 
-bool MenuShow::IsEntering() const {
-  // The last stretch of the ease is too small to see, and a player who waits for it feels the screen hang.
-  constexpr float unseenOpacity = 0.05f;
-  constexpr float unseenDistance = 2;
-  const CanvasGroup& group = *GetComponent<CanvasGroup>();
-  const RectTransform& body = *Object().GetRect();
-  const bool moving = tween::IsAnimating(group) || tween::IsAnimating(body);
-  return moving &&
-         (group.alpha < 1 - unseenOpacity || glm::distance(body.AnchoredPosition(), restingPlace) > unseenDistance);
-}
-
 void MenuShow::OnDisable() {
   tween::Kill(Object());
   tween::Kill(*GetComponent<CanvasGroup>());

@@ -4,10 +4,6 @@
 
 // A panel's entrance: each time that it is shown it fades in and drops into place.
 class MenuShow : public engine::Component {
- public:
-  // Still on its way, and not yet where it comes to rest.
-  bool IsEntering() const;
-
  private:
   void OnCreate() override;
   void OnEnable() override;

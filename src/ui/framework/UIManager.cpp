@@ -74,9 +74,8 @@ void UIManager::HideSingleUI(E_UiId uiId) {
   dicShowUI.Remove(uiId);
 }
 
-bool UIManager::SomeUIOnShowBesides(std::span<const E_UiId> uiIds) const {
-  return std::ranges::any_of(dicShowUI,
-                             [&](const auto& shown) { return std::ranges::find(uiIds, shown.first) == uiIds.end(); });
+bool UIManager::SomeUIHoldsThePlayer() const {
+  return std::ranges::any_of(dicShowUI, [](const auto& shown) { return !shown.second->LeavesThePlayerFree(); });
 }
 
 void UIManager::HideAllUI(bool isHideAboveUI, bool needSaveBeforeUI) {

@@ -32,8 +32,8 @@ class UIManager : public EngineSingleton<UIManager>, public ILoadDataOnLoadingSc
   void ClearAllBeforeStack() { queGroupBeforeUI.clear(); }
 
   bool SomeUIOnShow(E_UiId uiId) const { return dicShowUI.Contains(uiId); }
-  // Whether any screen is shown that is not one of these.
-  bool SomeUIOnShowBesides(std::span<const E_UiId> uiIds) const;
+  // Whether a shown screen holds the player, as a dialog does until it is answered.
+  bool SomeUIHoldsThePlayer() const;
 
   // Builds the screen if need be, without showing it. Absent when it cannot be built or is not a T.
   template <class T = BaseUI>

@@ -21,6 +21,7 @@ class UI_Hud : public BaseUI {
  public:
   void Describe(engine::Fields& fields) override;
   void UiInfoInit() override { DeclareKeptAbove(E_UiId::HUD); }
+  bool LeavesThePlayerFree() const override { return true; }
   void UIInit() override;
   void ShowUI() override;
   void AddMessageListener() override;

@@ -1,11 +1,16 @@
 #include <fmt/format.h>
 
 #include "ScreenFixture.h"
+#include "engine/Frame.h"
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerHandlers.h"
 #include "engine/ui/input/PointerRouter.h"
+#include "engine/ui/input/Seeing.h"
 
 namespace {
 
@@ -120,6 +125,7 @@ TEST_F(Pointers, WhatIsHiddenOrDestroyedUnderAFingerHearsNoMore) {
   Release(middle);
   EXPECT_EQ(Heard(), "down ");
 
+  WaitToBeSeen();
   Press(middle);
   Named("Key").Destroy();
   RunFrames();
@@ -173,6 +179,72 @@ children:
   EXPECT_FALSE(Named("Dialog").IsActiveSelf());
   RunFrames();
   EXPECT_TRUE(pointers::Presses().empty());
+}
+
+// A person taps only what has come to rest where they see it, and has been there a moment: a quarter second of true
+// time, however long the frames last and however fast the game's own time runs.
+TEST_F(Pointers, AControlHearsNoTouchUntilItHasStoodInViewForAQuarterSecond) {
+  Show(R"(
+- {name: Key, active: false, Rect: {size: 300}, CanvasGroup: {}, Image: {}, PressProbe: {}}
+- {name: Pulse, Rect: {at: [-700, 0], size: 200}, Image: {}, PressProbe: {}}
+)");
+  SceneObject& key = Named("Key");
+  RectTransform& place = *key.GetRect();
+  CanvasGroup& group = Get<CanvasGroup>("Key");
+  // Each brings the key in, and answers the tween that it rests at the end of, if any.
+  const std::pair<const char*, std::function<Tween()>> entrances[] = {
+      {"appears", [] { return Tween(); }},
+      {"slides",
+       [&] {
+         place.SetAnchoredPosition({300, 0});
+         return tween::MoveAnchoredTo(place, {0, 0}, 0.5f);
+       }},
+      {"grows",
+       [&] {
+         key.SetLocalScale(Vec3(0.2f));
+         return tween::ScaleTo(key, Vec3(1), 0.5f);
+       }},
+      {"fades",
+       [&] {
+         group.alpha = 0;
+         return tween::FadeTo(group, 1, 0.5f);
+       }},
+  };
+  struct Pace {
+    float frameSeconds;
+    float gameSpeed;
+  };
+  for (const Pace pace : {Pace{1.0f / 60, 1}, Pace{0.15f, 1}, Pace{1.0f / 60, 4}}) {
+    time::SetScale(pace.gameSpeed);
+    for (const auto& [name, enter] : entrances) {
+      SCOPED_TRACE(fmt::format("{} in frames of {} s at {} times", name, pace.frameSeconds, pace.gameSpeed));
+      key.SetActive(true);
+      const Tween entrance = enter().Eased(Ease::Linear);
+      std::optional<double> atRest;
+      if (entrance.IsDone()) atRest = time::RealNow();
+      double landedAfter = 0;
+      while (Heard().empty()) {
+        landedAfter = time::RealNow();
+        input::PushPointer({0, Phase::Down, middle});
+        RunFrame(pace.frameSeconds);
+        input::PushPointer({0, Phase::Up, middle});
+        RunFrame(pace.frameSeconds);
+        if (!atRest && entrance.IsDone()) atRest = time::RealNow() - pace.frameSeconds;
+      }
+      ASSERT_TRUE(atRest);
+      EXPECT_GE(landedAfter - *atRest, pointers::seeingSeconds - 0.001);
+      // A frame to be shown, one more to reach the quarter second, and the two of a tap.
+      EXPECT_LE(landedAfter - *atRest, pointers::seeingSeconds + 4 * pace.frameSeconds + 0.001);
+      key.SetActive(false);
+    }
+  }
+
+  // A control that never comes to rest is never held back for it.
+  time::SetScale(1);
+  tween::ScaleTo(Named("Pulse"), Vec3(1.1f), 0.3f).BackAndForth();
+  RunSeconds(0.5f);
+  Tap(PointOn(Named("Pulse")));
+  EXPECT_THAT(Heard(), testing::HasSubstr("click"));
 }
 
 }  // namespace

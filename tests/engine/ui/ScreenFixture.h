@@ -8,7 +8,7 @@
 
 namespace test {
 
-// A canvas on which a unit is a pixel, with the given YAML list as its children.
+// A canvas on which a unit is a pixel, with the given YAML list as its children, shown for long enough to be seen.
 class ScreenFixture : public testing::Test {
  protected:
   static constexpr engine::Vec2 middle{960, 540};
@@ -16,7 +16,7 @@ class ScreenFixture : public testing::Test {
   void Show(const std::string& children) {
     engine::platform::SetScreenSize({1920, 1080});
     canvas = Make("Rect: {}\nCanvas: {}\nchildren:\n" + children);
-    RunFrames();
+    WaitToBeSeen();
   }
 
   engine::SceneObject& Named(std::string_view name) const { return *canvas->FindDescendant(name); }

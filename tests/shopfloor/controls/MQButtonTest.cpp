@@ -11,7 +11,7 @@ using namespace test;
 class PressButton : public testing::Test {
  protected:
   PressButton() {
-    RunFrames();
+    WaitToBeSeen();
     centre = PointOn(object);
     for (const auto& [event, name] : {std::pair(&button.OnDown, "down "),
                                       {&button.OnUp, "up "},
@@ -84,6 +84,7 @@ TEST_F(PressButton, HidingOrDisablingItEndsThePress) {
   EXPECT_FALSE(KeepsPressing());
   EXPECT_FLOAT_EQ(object.LocalScale().x, 1);
 
+  WaitToBeSeen();
   Press(centre);
   button.IsDisabled = true;
   Release(centre);

@@ -76,7 +76,7 @@ TEST(CameraRig, TheCounterHoldsThePlayerUntilTheViewIsBack) {
   EXPECT_FALSE(Player().CanMove());
   Wait(0.4f);
   EXPECT_EQ(arrivals, 2);
-  EXPECT_TRUE(HasControls() && IsGazingAt(item));
+  EXPECT_TRUE(WaitFor(HasControls, 0.5f) && IsGazingAt(item));
 }
 
 TEST(CameraRig, ATimedViewEndsByItselfAndLeavesNothingToCancel) {

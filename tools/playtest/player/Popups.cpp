@@ -79,7 +79,7 @@ bool AnswerPopup() {
       break;
     }
     if (id == E_UiId::SetValue) ChoosePrice(*screen);
-    if (id == E_UiId::HireWorker) Count(Retry::HiringScreen);
+    if (id == E_UiId::HireWorker) Count(Retry::HiringScreen, Cause::Person);
     const auto video = habits.watchesVideos && videoButton ? FindShown(videoButton, screen) : nullptr;
     if (const auto point = ReachablePoint(video ? *video : *FindShown(button, screen))) TapAt(*point);
     break;

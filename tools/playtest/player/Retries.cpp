@@ -1,33 +1,137 @@
 #include "playtest/player/Retries.h"
 
+#include <fmt/format.h>
+
 #include <array>
+#include <numeric>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "foundation/config/GameDefine.h"
+#include "npc/body/Npc_Behaviour.h"
+#include "playtest/player/Controls.h"
+#include "playtest/player/Popups.h"
+#include "shopfloor/boxes/MyBox.h"
+#include "shopfloor/items/ISensedByplayer.h"
+#include "shopfloor/player/PBehaviour.h"
+#include "shopfloor/racks/RackItem.h"
 
 namespace playtest {
 namespace {
 
 using namespace engine;
 
-constexpr std::array names = {"next_day", "step", "aim", "spot", "rack_in_the_way", "rack_spot", "hiring_screen"};
-std::array<int, names.size()> counts{};
+constexpr std::array kinds = {"next_day", "step", "aim", "spot", "rack_in_the_way", "rack_spot", "hiring_screen"};
+constexpr std::array causes = {"screen", "person", "rack", "box"};
+std::array<std::array<int, causes.size()>, kinds.size()> counts{};
+
+constexpr float gazeReach = 6;      // Metres: farther than anything is used from.
+constexpr float wayAround = 0.9f;   // Metres about the feet in which someone or something is in the way.
+constexpr float leastPush = 0.05f;  // Metres: an item that moves so far was moved by something.
+constexpr float kickersReach = 2;   // Metres about a moved item in which the one who moved it still is.
+
+std::optional<Cause> CauseOf(const SceneObject& object) {
+  if (object.GetComponentInParent<Npc_Behaviour>()) return Cause::Person;
+  if (object.GetComponentInParent<RackItem>()) return Cause::Rack;
+  if (object.GetComponentInParent<MyBox>()) return Cause::Box;
+  return std::nullopt;
+}
+
+bool IsTheHeldRack(const SceneObject& object) {
+  const auto held = Player().HeldFixture();
+  return held && object.IsWithin(held->Object());
+}
 
 }  // namespace
 
-void Count(Retry retry) { ++counts.at(static_cast<size_t>(retry)); }
+void Count(Retry retry, Cause cause) { ++counts.at(static_cast<size_t>(retry)).at(static_cast<size_t>(cause)); }
 
-int CountOf(Retry retry) { return counts.at(static_cast<size_t>(retry)); }
+int CountOf(Retry retry) {
+  const auto& byCause = counts.at(static_cast<size_t>(retry));
+  return std::accumulate(byCause.begin(), byCause.end(), 0);
+}
 
 JsonObject RetriesReport() {
   JsonObject report;
-  for (size_t kind = 0; kind < names.size(); ++kind) report[names[kind]] = counts[kind];
+  for (size_t kind = 0; kind < kinds.size(); ++kind) {
+    JsonObject byCause;
+    for (size_t cause = 0; cause < causes.size(); ++cause) byCause[causes[cause]] = counts[kind][cause];
+    report[kinds[kind]] = std::move(byCause);
+  }
   return report;
 }
 
 void AddRetries(const JsonValue& report) {
-  for (size_t kind = 0; kind < names.size(); ++kind) {
-    if (const auto* count = report[names[kind]].If<int64_t>()) counts[kind] += static_cast<int>(*count);
+  for (size_t kind = 0; kind < kinds.size(); ++kind) {
+    for (size_t cause = 0; cause < causes.size(); ++cause) {
+      if (const auto* count = report[kinds[kind]][causes[cause]].If<int64_t>()) {
+        counts[kind][cause] += static_cast<int>(*count);
+      }
+    }
   }
 }
 
-void ForgetRetries() { counts.fill(0); }
+void ForgetRetries() {
+  for (auto& byCause : counts) byCause.fill(0);
+}
+
+Witness::Witness(Handle<Component> item, Looks looks)
+    : item(std::move(item)), looks(looks), watch([this] { Look(); }) {}
+
+void Witness::Retried(Retry retry, std::string_view what) {
+  Look();
+  if (!watching) seen = Cause::Screen;  // The controls never came back for the try.
+  Expect(seen.has_value(), fmt::format("{} again, with nothing in the way of the first try", what), FailureKind::Stuck);
+  Count(retry, *std::exchange(seen, std::nullopt));
+  watching = false;
+}
+
+void Witness::Look() {
+  if (seen || !GameDefine::p_Control) return;
+  // What the player dealt with before it had the controls for the try came over no tap of it.
+  const bool screenInTheWay = AnyPopupShown() || !HasControls();
+  if (!watching) {
+    watching = !screenInTheWay;
+    if (item) itemWasAt = item->Object().Position();
+    return;
+  }
+  if (screenInTheWay) {
+    seen = Cause::Screen;
+    return;
+  }
+  // With no item and no way, only the screens matter: the player looks round for nothing in particular.
+  if (!item && looks != Looks::AlsoAtTheWay) return;
+  // What the gaze rests on, where it is not the item: a price tag, another layer, a worker.
+  if (const auto onLook = Player().OnLook(); onLook && (!item || onLook.As<Component>() != item)) {
+    if ((seen = CauseOf(onLook.As<Component>()->Object()))) return;
+  }
+  const Camera* eye = Camera::Main().Get();
+  if (!eye) return;
+  const Ray gaze = eye->ScreenPointToRay(platform::ScreenSize() / 2);
+  const float reach = item ? glm::distance(gaze.origin, item->Object().Position()) + 1 : gazeReach;
+  for (const RayHit& hit : physics::RaycastAll(gaze, reach)) {
+    if (item && hit.object->IsWithin(item->Object())) break;
+    if (hit.object->IsWithin(Player().Object()) || IsTheHeldRack(*hit.object)) continue;
+    if ((seen = CauseOf(*hit.object))) return;
+  }
+  // Someone who kicks the item aside, or a rack pushed into it, leaves the gaze on nothing.
+  if (item && glm::distance(item->Object().Position(), itemWasAt) > leastPush) {
+    if ((seen = CauseNear(item->Object().Position(), kickersReach))) return;
+  }
+  if (looks == Looks::AlsoAtTheWay) seen = CauseNear(Player().Object().Position(), wayAround);
+}
+
+std::optional<Cause> Witness::CauseNear(Vec3 feet, float reach) const {
+  const Volume around{.center = feet + Vec3(0, 1, 0), .halfSize = Vec3(reach, 1, reach)};
+  for (const auto& collider : physics::OverlapAll(around)) {
+    const SceneObject& object = collider->Object();
+    if (object.IsWithin(Player().Object()) || IsTheHeldRack(object)) continue;
+    if (item && object.IsWithin(item->Object())) continue;
+    if (const auto cause = CauseOf(object)) return cause;
+  }
+  return std::nullopt;
+}
 
 }  // namespace playtest

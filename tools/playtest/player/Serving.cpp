@@ -4,8 +4,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/text/Format.h"
 #include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/Seeing.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Popups.h"
+#include "playtest/player/Retries.h"
 #include "playtest/player/Run.h"
 #include "playtest/player/Touch.h"
 #include "playtest/player/Walking.h"
@@ -45,13 +47,18 @@ void LeaveCounter() {
 
 bool IsCustomerWaiting() { return Checkout().SubmittedProductsCount() > 0 || IsPaymentOpen(); }
 
-// Where no button lies over it: the night's banner slides in over the counter when a payment ends, and its Next day
-// would take the tap.
+// Where nothing on the screens that stands in view lies over it, as a person taps round what they see. A screen that
+// is still coming in has not been seen, as the night's banner when it slides in over the counter as a payment ends;
+// it takes the tap, and the product is tapped again.
 void TapProduct(const ProductItem& product) {
   const Bounds& bounds = product.GetComponent<MeshRenderer>()->WorldBounds();
   for (const Vec3& share : {Vec3(0.5f), Vec3(0.2f, 0.5f, 0.5f), Vec3(0.8f, 0.5f, 0.5f), Vec3(0.5f, 0.8f, 0.5f)}) {
     const Vec2 point = Camera::Main()->WorldToScreen(bounds.min + bounds.Size() * share);
-    if (!pointers::ScreenHitAt(point)) return TapAt(point);
+    const auto cover = pointers::ScreenHitAt(point);
+    if (cover && pointers::HasBeenSeen(*cover)) continue;
+    TapAt(point);
+    if (cover) Count(Retry::Step, Cause::Screen);
+    return;
   }
 }
 

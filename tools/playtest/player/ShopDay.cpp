@@ -17,11 +17,13 @@ namespace playtest {
 void OpenShop() {
   // The evening of a save that was left late may turn to night under the finger, and then the shop stays shut.
   const auto isSettled = [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); };
-  // A screen that opens by itself may take the tap on the sign.
+  // A screen that opens by itself may take the tap on the sign, or someone walk through the gaze.
+  const engine::Handle<ActiveMark> sign = ShopManager::instance->Object().GetComponentInChildren<ActiveMark>();
+  Witness witness(sign);
   for (int tries = 0; !isSettled(); ++tries) {
     Expect(tries < 4, "the shop to open");
-    if (tries > 0) Count(Retry::Step);
-    Use(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>());
+    if (tries > 0) witness.Retried(Retry::Step, "the tap on the sign");
+    Use(sign);
     WaitFor(isSettled, 2);
   }
 }
@@ -46,7 +48,7 @@ void StartNextDay() {
     const bool excused = AnyPopupShown() || !IsDayOver();
     Expect(excused, "the daily settlement after Next day at the end of the day", FailureKind::Stuck);
     Expect(attempt < tries, "the daily settlement within three taps of Next day", FailureKind::Stuck);
-    Count(Retry::NextDay);
+    Count(Retry::NextDay, AnyPopupShown() ? Cause::Screen : Cause::Person);
   }
   AnswerPopups();
 }

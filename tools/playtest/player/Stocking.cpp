@@ -25,10 +25,13 @@ using namespace engine;
 
 namespace {
 
-// A screen may open by itself between the look and the tap, so a step is tried a few times.
-bool Attempt(const std::function<void()>& act, const std::function<bool()>& done, float seconds = 1) {
+// A screen may open by itself between the look and the tap, or someone walk through the gaze, so a step is tried a few
+// times; but only when something came over the try before.
+bool Attempt(std::string_view what, Handle<Component> item, const std::function<void()>& act,
+             const std::function<bool()>& done, float seconds = 1) {
+  Witness witness(std::move(item));
   for (int tries = 0; tries < 4 && !done(); ++tries) {
-    if (tries > 0) Count(Retry::Step);
+    if (tries > 0) witness.Retried(Retry::Step, what);
     WaitForControls();
     act();
     WaitFor([&] { return done() || !HasControls(); }, seconds);
@@ -52,11 +55,15 @@ bool HoldOn(Handle<RackLayout> layer, const std::function<bool()>& done) {
   }
 }
 
-// Without waiting for it: the function button goes when the porter takes the box under the gaze.
+// Without waiting long for it: the function button goes when the porter takes the box under the gaze. It comes when the
+// gaze rests on something to use, and a person taps it once they have seen it there.
 void TapIfShown(Control control) {
+  constexpr float longestLook = 0.5f;
+  std::optional<Vec2> point;
   Step(2);
+  WaitFor([&] { return !IsShown(control) || (point = ReachablePoint(ObjectOf(control))); }, longestLook);
   if (!HasControls() || !IsShown(control)) return;
-  if (const auto point = ReachablePoint(ObjectOf(control))) return TapAt(*point);
+  if (point) return TapAt(*point);
   DealWithWhatIsInTheWay();  // A screen covers it.
 }
 
@@ -102,18 +109,21 @@ bool TryPickUp(Handle<MyBox> box) {
     if (box && !box->HasBeTake() && TryGoTo(box)) TapIfShown(Control::Function);
     // A loose rack pushed over the box takes the tap meant for the box, and a person sets it down again.
     if (Player().HeldFixture()) {
-      Count(Retry::Step);
+      Count(Retry::Step, Cause::Rack);
       SetDownHeldRack();
     }
   };
-  return Attempt(act, [] { return bool(Player().CarriedBox()); });
+  // The porter may take the box first, and then there is nothing to try again.
+  const auto done = [box] { return Player().CarriedBox() || !box || box->HasBeTake(); };
+  return Attempt("the tap on the box", box, act, done) && Player().CarriedBox();
 }
 
 void PickUp(Handle<MyBox> box) { Expect(TryPickUp(box) && Player().CarriedBox() == box, "to pick the box up"); }
 
 void OpenCarton() {
   const Handle<MyBox> box = Player().CarriedBox();
-  Expect(Attempt([] { TapIfShown(Control::BoxSwitch); }, [box] { return box->IsOPen(); }), "the carton to open");
+  const auto act = [] { TapIfShown(Control::BoxSwitch); };
+  Expect(Attempt("the tap on the box's switch", nullptr, act, [box] { return box->IsOPen(); }), "the carton to open");
 }
 
 void Unload(Handle<RackLayout> layer) {
@@ -124,9 +134,10 @@ void Unload(Handle<RackLayout> layer) {
            !layer->IsSameGoods(box->GoodsId());
   };
   // Each hold that brings units over earns another; four in a row that bring none are the end of it.
+  Witness witness(layer);
   for (int holds = 0, fruitless = 0; !done(); ++holds) {
     Expect(fruitless < 4, "the layer to take the goods");
-    if (holds > 0) Count(Retry::Aim);
+    if (holds > 0) witness.Retried(Retry::Aim, "a hold on the layer");
     WaitForControls();
     if (!box->IsOPen()) OpenCarton();  // A stray tap on the switch closes it again, and then the layer says so.
     const int before = box->hasCount;
@@ -143,7 +154,8 @@ void BinBox() {
     GoTo(TrashCan::Find());
     TapIfShown(Control::Function);
   };
-  Expect(Attempt(act, [] { return !Player().CarriedBox(); }), "the trash can to take the box");
+  const auto binned = [] { return !Player().CarriedBox(); };
+  Expect(Attempt("the tap on the trash can", TrashCan::Find(), act, binned), "the trash can to take the box");
 }
 
 void ThrowBox() {
@@ -152,7 +164,7 @@ void ThrowBox() {
     for (float yaw = 180; yaw < 540 && (yaw == 180 || Player().OnLook()); yaw += 45) Face(yaw, -25);
     TapIfShown(Control::Function);
   };
-  Expect(Attempt(act, [] { return !Player().CarriedBox(); }), "the box to be thrown");
+  Expect(Attempt("the throw", nullptr, act, [] { return !Player().CarriedBox(); }), "the box to be thrown");
 }
 
 void PutAwayCarriedBox() {
@@ -173,7 +185,7 @@ void LiftRack(Handle<RackItem> rack) {
     GoTo(rack->Layouts().front());
     LongPressFunction();
   };
-  Expect(Attempt(act, [] { return bool(Player().HeldFixture()); }), "to lift the rack");
+  Expect(Attempt("the hold on the rack", rack, act, [] { return bool(Player().HeldFixture()); }), "to lift the rack");
   Wait(1);  // It turns square first.
 }
 
@@ -187,8 +199,9 @@ void CarryRackTo(Vec3 point, float yaw) {
   }
   // The rack snaps down to its grid, so aim at the middle of the cell.
   const Vec3 aim = point + Vec3(0.05f, 0, 0.05f);
+  Witness witness(nullptr, Witness::Looks::AlsoAtTheWay);
   for (const float side : {0, 90, 270, 45, 315, 180}) {
-    if (side != 0) Count(Retry::RackSpot);
+    if (side != 0) witness.Retried(Retry::RackSpot, "carrying the rack over its spot");
     TryWalkTo(point - FromEuler({0, yaw + side, 0}) * axis::forward * armsLength);
     LookAt(aim);
     Step(2);

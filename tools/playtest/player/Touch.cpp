@@ -2,8 +2,9 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/Seeing.h"
+#include "engine/ui/input/Touch.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Slider.h"
 #include "playtest/player/Controls.h"
@@ -33,6 +34,13 @@ void ScrollTowards(const SceneObject& element) {
   Finger finger(middle + half);
   for (const float part : {0.5f, 0.0f, -0.5f, -1.0f}) finger.MoveTo(middle + half * part);
   Wait(0.3f);
+}
+
+// A person taps a control only once it stands where they see it, and the game holds back a touch that comes sooner.
+bool HasBeenSeen(Handle<SceneObject> hit) {
+  const auto control = NearestHandling<PressHandler>(hit);
+  const auto handler = control ? control : NearestHandling<DragHandler>(hit);
+  return !handler || pointers::HasBeenSeen(*handler);
 }
 
 bool IsBehindAnotherScreen(const SceneObject& element, Vec2 point) {
@@ -89,8 +97,7 @@ std::optional<Vec2> ReachablePoint(const SceneObject& element) {
     for (const float x : {0.5f, 0.2f, 0.8f}) {
       const Vec2 point = element.ToWorld(Vec3(area.min + area.Size() * Vec2(x, y), 0));
       const auto hit = pointers::HitAt(point);
-      // A screen that is still coming in lets nothing below it hear a touch.
-      if (hit && hit->IsWithin(element) && CanvasGroup::LetsHandlersHear(*hit)) return point;
+      if (hit && hit->IsWithin(element) && HasBeenSeen(hit)) return point;
     }
   }
   return std::nullopt;

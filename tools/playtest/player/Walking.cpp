@@ -212,7 +212,7 @@ bool CarryOffWhatBarsTheWay(const Component& item, Vec3 tripStart) {
     throw;
   }
   racksBeingCleared.pop_back();
-  Count(Retry::RackInTheWay);
+  Count(Retry::RackInTheWay, Cause::Rack);
   return true;
 }
 
@@ -237,12 +237,13 @@ bool TryGoTo(Handle<Component> item, Where where) {
   constexpr int mostRacksCleared = 3;
   size_t spotsTried = 0;
   const Vec3 tripStart = Feet();
+  Witness witness(item, Witness::Looks::AlsoAtTheWay);
   for (int attempt = 0, racksCleared = 0; attempt < tries; ++attempt) {
     WaitForControls();
     if (!item) return false;
     const std::vector<Vec3> spots = SpotsFor(*item, where);
     if (!spots.empty()) {
-      if (spotsTried++ > 0) Count(Retry::Spot);
+      if (spotsTried++ > 0) witness.Retried(Retry::Spot, "a walk to see " + item->Object().Path());
       const Vec3& spot = spots[(spotsTried - 1) % spots.size()];
       if (spot != Feet()) TryWalkTo(spot);
       if (item && LevelDistance(Feet(), item->Object().Position()) <= farthestUse && TryGazeAt(item)) return true;

@@ -2,8 +2,8 @@
 
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
+#include "engine/ui/input/Seeing.h"
 #include "engine/ui/input/Touch.h"
 
 namespace engine::pointers {
@@ -37,9 +37,9 @@ void Route() {
   for (const input::PointerEvent& event : input::PointerEvents()) Deliver(event);
   for (Touch& touch : touches) touch.DeliverMove();
   for (const input::WheelEvent& wheel : input::WheelEvents()) {
-    const auto hit = HitAt(wheel.position);
-    if (hit && !CanvasGroup::LetsHandlersHear(*hit)) continue;
-    ForEachHandler<ScrollHandler>(NearestHandling<ScrollHandler>(hit),
+    const auto list = NearestHandling<ScrollHandler>(HitAt(wheel.position));
+    if (!list || !HasBeenSeenByThisFramesTouch(*list)) continue;
+    ForEachHandler<ScrollHandler>(list,
                                   [&](ScrollHandler& handler) { handler.OnScroll(wheel.notches.y - wheel.notches.x); });
   }
 }

@@ -1,8 +1,8 @@
 #include "engine/ui/input/Touch.h"
 
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/input/HitTest.h"
 #include "engine/ui/input/PointerRouter.h"
+#include "engine/ui/input/Seeing.h"
 
 namespace engine {
 namespace {
@@ -19,10 +19,13 @@ Touch::Touch(int id, Vec2 position)
 void Touch::Land() {
   const auto screenHit = pointers::ScreenHitAt(pointer.position);
   onScreen = screenHit != nullptr;
-  if (onScreen && !CanvasGroup::LetsHandlersHear(*screenHit)) return;
   const auto hit = onScreen ? screenHit : pointers::WorldHitAt(pointer.position);
-  pressed = NearestHandling<PressHandler>(hit);
-  dragged = NearestHandling<DragHandler>(hit);
+  // A control that has not been seen hears nothing, and the touch is still the screen's alone.
+  const auto seen = [this](Handle<SceneObject> control) {
+    return control && (!onScreen || pointers::HasBeenSeenByThisFramesTouch(*control)) ? control : nullptr;
+  };
+  pressed = seen(NearestHandling<PressHandler>(hit));
+  dragged = seen(NearestHandling<DragHandler>(hit));
   TellPressed(&PressHandler::OnPointerDown);
   TellDragged(&DragHandler::OnPrepareDrag);
 }
