@@ -116,9 +116,12 @@ void Witness::Look() {
     if (hit.object->IsWithin(Player().Object()) || IsTheHeldRack(*hit.object)) continue;
     if ((seen = CauseOf(*hit.object))) return;
   }
-  // Someone who kicks the item aside, or a rack pushed into it, leaves the gaze on nothing.
+  // Someone who kicks the item aside, or a rack pushed into it, leaves the gaze on nothing. With nobody near, the item
+  // moved of itself out of the gaze: a box that a porter let fall, or that still tumbles from its delivery.
   if (item && glm::distance(item->Object().Position(), itemWasAt) > leastPush) {
-    if ((seen = CauseNear(item->Object().Position(), kickersReach))) return;
+    seen = CauseNear(item->Object().Position(), kickersReach);
+    if (!seen) seen = CauseOf(item->Object());
+    if (seen) return;
   }
   if (looks == Looks::AlsoAtTheWay) seen = CauseNear(Player().Object().Position(), wayAround);
 }

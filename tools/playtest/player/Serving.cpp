@@ -34,8 +34,8 @@ bool IsAtCounter() { return Player().CurrentState() == E_PlayerState::收银 && 
 
 void EnterCounter() {
   if (IsAtCounter()) return;
-  Use(Checkout().Register());
-  WaitUntil("the counter's screen", IsAtCounter);
+  // The camera takes a moment to swing down onto the counter.
+  UseUntil(Checkout().Register(), "the counter's screen", IsAtCounter, 2);
 }
 
 void LeaveCounter() {

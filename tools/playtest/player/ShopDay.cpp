@@ -17,15 +17,7 @@ namespace playtest {
 void OpenShop() {
   // The evening of a save that was left late may turn to night under the finger, and then the shop stays shut.
   const auto isSettled = [] { return ShopManager::isOpen || TimeManager::Instance()->IsNight(); };
-  // A screen that opens by itself may take the tap on the sign, or someone walk through the gaze.
-  const engine::Handle<ActiveMark> sign = ShopManager::instance->Object().GetComponentInChildren<ActiveMark>();
-  Witness witness(sign);
-  for (int tries = 0; !isSettled(); ++tries) {
-    Expect(tries < 4, "the shop to open");
-    if (tries > 0) witness.Retried(Retry::Step, "the tap on the sign");
-    Use(sign);
-    WaitFor(isSettled, 2);
-  }
+  UseUntil(ShopManager::instance->Object().GetComponentInChildren<ActiveMark>(), "the shop to open", isSettled, 2);
 }
 
 bool IsDayOver() {

@@ -108,9 +108,18 @@ bool IsInPlainView(const Component& item, Vec3 eye, Vec3 point) {
   return first == hits.end() || first->object->IsWithin(item.Object());
 }
 
+// The feet come to rest anywhere near a spot, and a view that only just passes an edge may not outlast so small a step.
+bool IsSeenFromAllAround(const Component& item, Vec3 eye) {
+  constexpr float nudge = 2 * arrivalRadius;
+  for (const Vec3& side : {axis::right, -axis::right, axis::forward, -axis::forward}) {
+    if (!AimPointOn(item, eye + side * nudge)) return false;
+  }
+  return true;
+}
+
 // The places from which the item can be had under the gaze, the best first.
 std::vector<Vec3> SpotsFor(const Component& item, Where where) {
-  constexpr float costOfHiddenView = 1000;
+  constexpr float costOfHiddenView = 1000, costOfNarrowView = 100;
   const Vec3 place = item.Object().Position();
   std::vector<Vec3> candidates;
   if (where == Where::AnySpot) candidates.push_back(Feet());
@@ -128,7 +137,10 @@ std::vector<Vec3> SpotsFor(const Component& item, Where where) {
     if (where == Where::AnotherSpot && LevelDistance(spot, Feet()) < nearEnough) continue;
     const Vec3 eye = Legs().Head().Position() + (spot - Feet()) * level;
     const std::optional<Vec3> point = AimPointOn(item, eye);
-    if (point) byCost.emplace(LengthOf(WayTo(spot)) + (IsInPlainView(item, eye, *point) ? 0 : costOfHiddenView), spot);
+    if (!point) continue;
+    const float hidden = IsInPlainView(item, eye, *point) ? 0 : costOfHiddenView;
+    const float narrow = IsSeenFromAllAround(item, eye) ? 0 : costOfNarrowView;
+    byCost.emplace(LengthOf(WayTo(spot)) + hidden + narrow, spot);
   }
   std::vector<Vec3> spots;
   for (const auto& [cost, spot] : byCost) spots.push_back(spot);
@@ -267,6 +279,16 @@ void GoTo(Handle<Component> item, Where where) {
 void Use(Handle<Component> item) {
   GoTo(item);
   Tap(Control::Function);
+}
+
+void UseUntil(Handle<Component> item, std::string_view what, const std::function<bool()>& done, float seconds) {
+  Witness witness(item);
+  for (int tries = 0; !done(); ++tries) {
+    Expect(tries < 4, what);
+    if (tries > 0) witness.Retried(Retry::Step, fmt::format("the tap on {} for {}", item->Object().Name(), what));
+    Use(item);
+    WaitFor(done, seconds);
+  }
 }
 
 }  // namespace playtest
