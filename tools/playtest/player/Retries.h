@@ -42,8 +42,8 @@ void AddRetries(const engine::JsonValue& report);
 void ForgetRetries();
 
 // Watches, from its making and after every frame, for what comes over the player's taps and gaze: a screen over the
-// controls, and a person, a rack or a box between the eye and the item, or, while walking, in the way. With neither an item
-// nor a way to watch, only the screens. It begins once the player has the controls, and again after each retry.
+// controls, and a person, a rack or a box between the eye and the item, or, while walking, in the way. With neither an
+// item nor a way to watch, only the screens. It begins once the player has the controls, and again after each retry.
 class Witness {
  public:
   enum class Looks { AtTheItem, AlsoAtTheWay };

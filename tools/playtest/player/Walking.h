@@ -25,8 +25,8 @@ bool ClearTheWayTo(const engine::Component& item);
 // Goes to it and taps the function button.
 void Use(engine::Handle<engine::Component> item);
 // Uses it until `done` comes within `seconds` of a tap, as `what` is waited for. A screen that opens by itself may take
-// the tap, or someone walk through the gaze as it lands; a tap that nothing came over and that did nothing is a game that
-// refused what a sound one never refuses.
+// the tap, or someone walk through the gaze as it lands; a tap that nothing came over and that did nothing is a game
+// that refused what a sound one never refuses.
 void UseUntil(engine::Handle<engine::Component> item, std::string_view what, const std::function<bool()>& done,
               float seconds);
 
