@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/config/GameDefine.h"
 #include "npc/body/Npc_Behaviour.h"
+#include "npc/staff/NpcWorker.h"
 #include "playtest/player/Controls.h"
 #include "playtest/player/Popups.h"
 #include "shopfloor/boxes/MyBox.h"
@@ -33,10 +34,16 @@ constexpr float leastPush = 0.05f;  // Metres: an item that moves so far was mov
 constexpr float kickersReach = 2;   // Metres about a moved item in which the one who moved it still is.
 
 std::optional<Cause> CauseOf(const SceneObject& object) {
-  if (object.GetComponentInParent<Npc_Behaviour>()) return Cause::Person;
+  if (object.GetComponentInParent<Npc_Behaviour>() || object.GetComponentInParent<NpcWorker>()) return Cause::Person;
   if (object.GetComponentInParent<RackItem>()) return Cause::Rack;
   if (object.GetComponentInParent<MyBox>()) return Cause::Box;
   return std::nullopt;
+}
+
+// Where a line from the eye meets it: the middle of its body, for an item whose origin lies at its foot.
+Vec3 MiddleOf(const Component& item) {
+  const auto body = item.Object().GetComponentInChildren<Collider>();
+  return body ? body->WorldBounds().Center() : item.Object().Position();
 }
 
 bool IsTheHeldRack(const SceneObject& object) {
@@ -110,11 +117,11 @@ void Witness::Look() {
   const Camera* eye = Camera::Main().Get();
   if (!eye) return;
   const Ray gaze = eye->ScreenPointToRay(platform::ScreenSize() / 2);
-  const float reach = item ? glm::distance(gaze.origin, item->Object().Position()) + 1 : gazeReach;
-  for (const RayHit& hit : physics::RaycastAll(gaze, reach)) {
-    if (item && hit.object->IsWithin(item->Object())) break;
-    if (hit.object->IsWithin(Player().Object()) || IsTheHeldRack(*hit.object)) continue;
-    if ((seen = CauseOf(*hit.object))) return;
+  if ((seen = FirstCauseAlong(gaze))) return;
+  // Someone who stands between the eye and the item bars every line to it, wherever the gaze rests meanwhile.
+  if (item) {
+    const Vec3 middle = MiddleOf(*item);
+    if ((seen = FirstCauseAlong({gaze.origin, Normalized(middle - gaze.origin)}))) return;
   }
   // Someone who kicks the item aside, or a rack pushed into it, leaves the gaze on nothing. With nobody near, the item
   // moved of itself out of the gaze: a box that a porter let fall, or that still tumbles from its delivery.
@@ -124,6 +131,16 @@ void Witness::Look() {
     if (seen) return;
   }
   if (looks == Looks::AlsoAtTheWay) seen = CauseNear(Player().Object().Position(), wayAround);
+}
+
+std::optional<Cause> Witness::FirstCauseAlong(const Ray& line) const {
+  const float reach = item ? glm::distance(line.origin, item->Object().Position()) + 1 : gazeReach;
+  for (const RayHit& hit : physics::RaycastAll(line, reach)) {
+    if (item && hit.object->IsWithin(item->Object())) break;
+    if (hit.object->IsWithin(Player().Object()) || IsTheHeldRack(*hit.object)) continue;
+    if (const auto cause = CauseOf(*hit.object)) return cause;
+  }
+  return std::nullopt;
 }
 
 std::optional<Cause> Witness::CauseNear(Vec3 feet, float reach) const {
