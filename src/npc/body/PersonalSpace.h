@@ -15,10 +15,10 @@ class NavAgent;
 // root goes its way, and the figure walks after it, stepping aside for others as a person would. The figure only ever
 // walks: over the walkable ground, or the way that its root has just gone round a corner, never through a wall, a rack
 // or a counter, no faster than a brisk step, and never nearer to anybody than a body is wide. Where it cannot keep up,
-// its walk waits for it. A walker who finds somebody
-// standing in its way, with no room to pass, waits where it stands until the way clears; never for long, so that no
-// crowd can ever block a door or an aisle, and then it goes round, or backs off, as the others let it. Whoever stands
-// steps out of the way that a walker's figure has yet to go after its root.
+// its walk waits for it. A walker who finds somebody standing in its way, with no room to pass, waits where it stands
+// until the way clears; never for long, so that no crowd can ever block a door or an aisle, and then it goes round, or
+// backs off, as the others let it. Whoever stands steps out of the way that a walker's figure has yet to go after its
+// root.
 class PersonalSpace : public engine::Listed<PersonalSpace> {
  public:
   // The others also keep clear of what the person carries this far in front of it.
