@@ -84,8 +84,7 @@ void ForgetRetries() {
   for (auto& byCause : counts) byCause.fill(0);
 }
 
-Witness::Witness(Handle<Component> item, Looks looks)
-    : item(std::move(item)), looks(looks), watch([this] { Look(); }) {}
+Witness::Witness(Handle<Component> item, Looks looks) : item(item), looks(looks), watch([this] { Look(); }) {}
 
 void Witness::Retried(Retry retry, std::string_view what) {
   Look();
@@ -108,29 +107,33 @@ void Witness::Look() {
     seen = Cause::Screen;
     return;
   }
+  seen = WhatCameOver();
+}
+
+std::optional<Cause> Witness::WhatCameOver() const {
   // With no item and no way, only the screens matter: the player looks round for nothing in particular.
-  if (!item && looks != Looks::AlsoAtTheWay) return;
+  if (!item && looks != Looks::AlsoAtTheWay) return std::nullopt;
   // What the gaze rests on, where it is not the item: a price tag, another layer, a worker.
   if (const auto onLook = Player().OnLook(); onLook && (!item || onLook.As<Component>() != item)) {
-    if ((seen = CauseOf(onLook.As<Component>()->Object()))) return;
+    if (const auto cause = CauseOf(onLook.As<Component>()->Object())) return cause;
   }
   const Camera* eye = Camera::Main().Get();
-  if (!eye) return;
+  if (!eye) return std::nullopt;
   const Ray gaze = eye->ScreenPointToRay(platform::ScreenSize() / 2);
-  if ((seen = FirstCauseAlong(gaze))) return;
+  if (const auto cause = FirstCauseAlong(gaze)) return cause;
   // Someone who stands between the eye and the item bars every line to it, wherever the gaze rests meanwhile.
   if (item) {
     const Vec3 middle = MiddleOf(*item);
-    if ((seen = FirstCauseAlong({gaze.origin, Normalized(middle - gaze.origin)}))) return;
+    if (const auto cause = FirstCauseAlong({gaze.origin, Normalized(middle - gaze.origin)})) return cause;
   }
   // Someone who kicks the item aside, or a rack pushed into it, leaves the gaze on nothing. With nobody near, the item
   // moved of itself out of the gaze: a box that a porter let fall, or that still tumbles from its delivery.
   if (item && glm::distance(item->Object().Position(), itemWasAt) > leastPush) {
-    seen = CauseNear(item->Object().Position(), kickersReach);
-    if (!seen) seen = CauseOf(item->Object());
-    if (seen) return;
+    if (const auto cause = CauseNear(item->Object().Position(), kickersReach)) return cause;
+    if (const auto cause = CauseOf(item->Object())) return cause;
   }
-  if (looks == Looks::AlsoAtTheWay) seen = CauseNear(Player().Object().Position(), wayAround);
+  if (looks == Looks::AlsoAtTheWay) return CauseNear(Player().Object().Position(), wayAround);
+  return std::nullopt;
 }
 
 std::optional<Cause> Witness::FirstCauseAlong(const Ray& line) const {

@@ -57,6 +57,8 @@ class Witness {
 
  private:
   void Look();
+  // The first person, rack or box that came over the gaze or the way, with the controls in the player's hands.
+  std::optional<Cause> WhatCameOver() const;
   // The first person, rack or box on the line before the item, if any.
   std::optional<Cause> FirstCauseAlong(const engine::Ray& line) const;
   // Someone or a rack within that many metres of those feet.

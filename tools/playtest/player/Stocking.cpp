@@ -29,7 +29,7 @@ namespace {
 // times; but only when something came over the try before.
 bool Attempt(std::string_view what, Handle<Component> item, const std::function<void()>& act,
              const std::function<bool()>& done, float seconds = 1) {
-  Witness witness(std::move(item));
+  Witness witness(item);
   for (int tries = 0; tries < 4 && !done(); ++tries) {
     if (tries > 0) witness.Retried(Retry::Step, what);
     WaitForControls();
