@@ -49,6 +49,14 @@ bool IsBehindAnotherScreen(const SceneObject& element, Vec2 point) {
   return cover && !cover->IsNeedDealWithUI() && !element.IsWithin(cover->Object());
 }
 
+// Another screen lies over it where it lies, or, while it is scrolled out of sight, where its list is swiped to bring
+// it in.
+bool IsCoveredByAnotherScreen(const SceneObject& element) {
+  if (IsBehindAnotherScreen(element, element.GetRect()->WorldCenter())) return true;
+  const auto list = element.GetComponentInParent<ScrollView>();
+  return list && IsBehindAnotherScreen(element, list->Viewport().WorldCenter());
+}
+
 }  // namespace
 
 Finger::Finger(Vec2 point) : position(point) {
@@ -129,7 +137,7 @@ Vec2 Reach(Handle<SceneObject> element) {
         // A screen that opens by itself may cover the element, or hide it as the function button is hidden.
         if (!point && !element->IsActiveInHierarchy()) DealWithWhatIsInTheWay();
         if (!point && element->IsActiveInHierarchy()) {
-          if (IsBehindAnotherScreen(*element, element->GetRect()->WorldCenter())) DealWithWhatIsInTheWay();
+          if (IsCoveredByAnotherScreen(*element)) DealWithWhatIsInTheWay();
           ScrollTowards(*element);
         }
         return point && before && glm::distance(*point, *before) < 2;
